@@ -1,0 +1,166 @@
+// Layouts in the field notation, parsed at run time from their text once, used to write records
+// and to read fixed-column records, on units and on texts in memory.
+//
+// Descriptors: A, Aw, I, Iw, Iw.m, Fw.d, Ew.d, Ew.dEe, Dw.d, Gw.d, Lw, nX, quoted literals ('..'
+// or "..", doubled quote inside; "\t" inside a literal stands for a tab), "/", repeat counts
+// (3I4, 52F15.3, 2X is counted blanks), nested groups n(...), and reversion: when values remain
+// at the end of the layout a new record starts and the layout resumes at the last top-level
+// group (with its repeat count), or at its start when it has no group.
+//
+// Output: a value that does not fit its field is w asterisks; Fw.d writes the nearest such
+// value (ties to even on the exact binary value), with a 0 before the point only where the
+// field has room; Ew.d is [-]0.ddddE+xx (a three-digit exponent drops the "E"); negative zero
+// keeps its sign. A write of no values still ends its record; literals after the last value
+// are written up to the next value descriptor.
+//
+// Input: blanks inside a numeric field are ignored, an all-blank field is 0, a field without a
+// decimal point takes its last d digits as decimals under F/E/D/G, exponents may be written
+// "1.5E3", "1.5D3", "1.5E+3" or "1.5+3"; a record shorter than the layout reads as padded with
+// blanks; "/" goes on to the next record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/texto.h"
+
+namespace vorda::textio {
+
+struct FormatoCompilado;  // the parsed layout (formato.cpp)
+
+class Formato {
+ public:
+  Formato() = default;
+  // Accepts the text with or without its outer parentheses.
+  explicit Formato(std::string_view texto);
+  // False when the text cannot be parsed or holds no value descriptor while values are
+  // written or read through it; using an invalid layout gives an error status, never a loop.
+  bool Valido() const;
+  const std::string& Error() const;  // why it is not valid (empty when valid)
+  const FormatoCompilado* Compilado() const { return c_.get(); }
+
+ private:
+  std::shared_ptr<const FormatoCompilado> c_;
+  std::string error_;
+};
+
+// Status of a formatted write or read that failed on the layout itself.
+inline constexpr int kErrorFormato = 5001;
+// Status of an input field that cannot be read as a number of its descriptor.
+inline constexpr int kErrorCampo = 5002;
+// Status of an internal write that needs more records than the target has.
+inline constexpr int kErrorFinTexto = 5003;
+
+// A formatted write statement: values are given one by one, then Terminar() ends the
+// statement (the destructor ends it when Terminar() was not called).
+class Escritor {
+ public:
+  Escritor(int unidad, const Formato& f);
+  // Internal text: one record of the text's length, blank-padded; a "/" or reversion
+  // beyond it is an error (kErrorFinTexto).
+  Escritor(std::span<char> interno, const Formato& f);
+  template <std::size_t N>
+  Escritor(Texto<N>& interno, const Formato& f) : Escritor(std::span<char>(interno.data(), N), f) {}
+  // To a string: the records are joined with "\n" (for tests and for composing names).
+  Escritor(std::string* destino, const Formato& f);
+  ~Escritor();
+  Escritor(const Escritor&) = delete;
+  Escritor& operator=(const Escritor&) = delete;
+
+  Escritor& operator<<(int32_t v);
+  Escritor& operator<<(int16_t v) { return *this << static_cast<int32_t>(v); }
+  Escritor& operator<<(int64_t v);
+  Escritor& operator<<(float v);
+  Escritor& operator<<(double v);
+  Escritor& operator<<(bool v);
+  Escritor& operator<<(std::string_view v);
+  Escritor& operator<<(const char* v) { return *this << std::string_view(v); }
+  Escritor& operator<<(const std::string& v) { return *this << std::string_view(v); }
+  template <std::size_t N>
+  Escritor& operator<<(const Texto<N>& v) { return *this << v.vista(); }
+  template <class T>
+  Escritor& operator<<(std::span<T> vs) {
+    for (const auto& v : vs) *this << v;
+    return *this;
+  }
+
+  int Terminar();  // status: 0, or > 0
+  int Estado() const { return estado_; }
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> p_;
+  int estado_ = 0;
+  bool terminado_ = false;
+};
+
+// A formatted read statement on one record source.
+class Lector {
+ public:
+  Lector(int unidad, const Formato& f);
+  // Internal text: one record.
+  Lector(std::string_view interno, const Formato& f);
+  ~Lector();
+  Lector(const Lector&) = delete;
+  Lector& operator=(const Lector&) = delete;
+
+  Lector& operator>>(int32_t& v);
+  Lector& operator>>(int16_t& v);
+  Lector& operator>>(float& v);
+  Lector& operator>>(double& v);
+  Lector& operator>>(bool& v);
+  Lector& operator>>(std::string& v);  // the field as it stands (Aw: w characters)
+  Lector& operator>>(std::span<char> v);  // a fixed-length text
+  template <std::size_t N>
+  Lector& operator>>(Texto<N>& v) { return *this >> std::span<char>(v.data(), N); }
+  template <class T>
+  Lector& operator>>(std::span<T> vs) {
+    for (auto& v : vs) *this >> v;
+    return *this;
+  }
+
+  // Ends the statement (passes over the rest of the current record). Status 0, -1 end of
+  // file, > 0 error; after a failure the later values are left as they were.
+  int Terminar();
+  int Estado() const { return estado_; }
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> p_;
+  int estado_ = 0;
+  bool terminado_ = false;
+};
+
+// Conveniences: one statement with all its values.
+template <class... V>
+int EscribirFormato(int unidad, const Formato& f, const V&... v) {
+  Escritor e(unidad, f);
+  (e << ... << v);
+  return e.Terminar();
+}
+template <class... V>
+int ComponerFormato(std::string& destino, const Formato& f, const V&... v) {
+  destino.clear();
+  Escritor e(&destino, f);
+  (e << ... << v);
+  return e.Terminar();
+}
+template <class... V>
+int LeerFormato(int unidad, const Formato& f, V&... v) {
+  Lector l(unidad, f);
+  (l >> ... >> v);
+  return l.Terminar();
+}
+template <class... V>
+int LeerFormatoTexto(std::string_view texto, const Formato& f, V&... v) {
+  Lector l(texto, f);
+  (l >> ... >> v);
+  return l.Terminar();
+}
+
+}  // namespace vorda::textio

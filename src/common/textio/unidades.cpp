@@ -1,0 +1,331 @@
+#include "common/textio/unidades.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/texto.h"
+
+namespace vorda::textio {
+
+namespace {
+
+struct Unidad {
+  std::FILE* f = nullptr;
+  std::string nombre;     // as given, trimmed
+  std::string ruta;       // resolved path
+  bool escribiendo = false;  // last operation was a write
+  bool scratch = false;
+  int registros = 0;      // records read since open or rewind
+};
+
+// Units 0, 5 and 6 are the standard streams and never enter this table.
+std::map<int, Unidad>& Tabla() {
+  static std::map<int, Unidad> t;
+  return t;
+}
+
+std::string Normalizar(std::string_view nombre) {
+  std::string s(SinBlancosFinales(nombre));
+  // Leading blanks are not part of a file name either.
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  s.erase(0, i);
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
+}
+
+bool IgualSinCaso(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x < 128) x = static_cast<unsigned char>(std::tolower(x));
+    if (y < 128) y = static_cast<unsigned char>(std::tolower(y));
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The entry of directory `dir` that matches `comp` ignoring case; `comp` itself when it
+// exists as written or when none matches.
+std::string BuscarEntrada(const std::string& dir, const std::string& comp) {
+  if (comp == "." || comp == "..") return comp;
+  const std::string exacta = dir.empty() ? comp : (dir == "/" ? dir + comp : dir + "/" + comp);
+  struct stat st;
+  if (::lstat(exacta.c_str(), &st) == 0) return comp;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return comp;
+  std::string hallada = comp;
+  std::string mejor;  // entries sorted by name so the choice does not depend on the directory order
+  while (dirent* e = ::readdir(d)) {
+    if (IgualSinCaso(e->d_name, comp)) {
+      if (mejor.empty() || std::strcmp(e->d_name, mejor.c_str()) < 0) mejor = e->d_name;
+    }
+  }
+  ::closedir(d);
+  if (!mejor.empty()) hallada = mejor;
+  return hallada;
+}
+
+std::FILE* StdStream(int unidad) {
+  if (unidad == 6) return stdout;
+  if (unidad == 0) return stderr;
+  return nullptr;
+}
+
+bool EsEstado(std::string_view e, const char* w) { return IgualSinCaso(SinBlancosFinales(e), w); }
+
+int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
+  const std::string ruta = ResolverRuta(nombre);
+  struct stat st;
+  const bool existe = ::stat(ruta.c_str(), &st) == 0;
+  if (existe && S_ISDIR(st.st_mode)) return EstadoDeErrno(EISDIR);
+  const char* modo = nullptr;
+  if (EsEstado(estado, "old")) {
+    if (!existe) return EstadoDeErrno(ENOENT);
+    modo = "r+b";
+  } else if (EsEstado(estado, "new")) {
+    if (existe) return EstadoDeErrno(EEXIST);
+    modo = "w+b";
+  } else if (EsEstado(estado, "replace") || EsEstado(estado, "scratch")) {
+    modo = "w+b";
+  } else {  // "unknown" and anything else the platform would take as it
+    modo = existe ? "r+b" : "w+b";
+  }
+  errno = 0;
+  std::FILE* f = std::fopen(ruta.c_str(), modo);
+  if (!f && (std::strcmp(modo, "r+b") == 0) && (errno == EACCES || errno == EROFS)) {
+    errno = 0;
+    f = std::fopen(ruta.c_str(), "rb");  // read-only inputs can still be read
+  }
+  if (!f) return EstadoDeErrno(errno ? errno : EIO);
+  u.f = f;
+  u.nombre = nombre;
+  u.ruta = ruta;
+  u.escribiendo = false;
+  u.scratch = EsEstado(estado, "scratch");
+  u.registros = 0;
+  return 0;
+}
+
+void CerrarUnidad(Unidad& u) {
+  if (u.f) std::fclose(u.f);
+  if (u.scratch) std::remove(u.ruta.c_str());
+  u = Unidad{};
+}
+
+// The unit for a write, connected to its default file when it holds nothing.
+Unidad* ParaEscribir(int unidad, int& estado) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  if (it == t.end() || !it->second.f) {
+    Unidad u;
+    estado = AbrirEn(u, "fort." + std::to_string(unidad), "replace");
+    if (estado != 0) return nullptr;
+    it = t.insert_or_assign(unidad, std::move(u)).first;
+  }
+  Unidad& u = it->second;
+  if (!u.escribiendo) {
+    // A sequential write ends the file after the record written.
+    const long pos = std::ftell(u.f);
+    std::fflush(u.f);
+    if (pos >= 0) {
+      if (::ftruncate(::fileno(u.f), pos) != 0) { /* a read-only file: the write fails below */ }
+      std::fseek(u.f, pos, SEEK_SET);
+    }
+    u.escribiendo = true;
+  }
+  estado = 0;
+  return &u;
+}
+
+}  // namespace
+
+int EstadoDeErrno(int e) {
+  if (e == 0) return 0;
+  if (e == EBUSY || e == ETXTBSY) return 38;
+  if (e == 38) return 1038;  // ENOSYS: keep 38 for a file that another program holds
+  return e;
+}
+
+std::string ResolverRuta(std::string_view nombre) {
+  const std::string s = Normalizar(nombre);
+  std::string resultado = (!s.empty() && s[0] == '/') ? "/" : "";
+  std::size_t i = 0;
+  while (i <= s.size()) {
+    std::size_t j = s.find('/', i);
+    if (j == std::string::npos) j = s.size();
+    const std::string comp = s.substr(i, j - i);
+    if (!comp.empty()) {
+      const std::string e = BuscarEntrada(resultado, comp);
+      if (resultado.empty()) resultado = e;
+      else if (resultado == "/") resultado += e;
+      else resultado += "/" + e;
+    }
+    i = j + 1;
+  }
+  return resultado;
+}
+
+bool Existe(std::string_view nombre) {
+  const std::string r = ResolverRuta(nombre);
+  if (r.empty()) return false;
+  struct stat st;
+  return ::stat(r.c_str(), &st) == 0;
+}
+
+int CrearDirectorio(std::string_view nombre) {
+  const std::string r = ResolverRuta(nombre);
+  if (r.empty()) return EstadoDeErrno(ENOENT);
+  struct stat st;
+  if (::stat(r.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : EstadoDeErrno(EEXIST);
+  if (::mkdir(r.c_str(), 0777) == 0) return 0;
+  return EstadoDeErrno(errno);
+}
+
+int Abrir(int unidad, std::string_view nombre, std::string_view estado) {
+  if (StdStream(unidad) || unidad == 5) return 0;
+  const std::string n = Normalizar(nombre);
+  if (n.empty()) return EstadoDeErrno(ENOENT);
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  if (it != t.end() && it->second.f) {
+    if (it->second.ruta == ResolverRuta(n)) return 0;  // the same file keeps its position
+    CerrarUnidad(it->second);
+  }
+  Unidad u;
+  const int st = AbrirEn(u, n, estado);
+  if (st != 0) {
+    t.erase(unidad);
+    return st;
+  }
+  t.insert_or_assign(unidad, std::move(u));
+  return 0;
+}
+
+int Cerrar(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  if (it == t.end()) return 0;
+  CerrarUnidad(it->second);
+  t.erase(it);
+  return 0;
+}
+
+int Rebobinar(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  if (it == t.end() || !it->second.f) return 0;
+  std::fflush(it->second.f);
+  std::rewind(it->second.f);
+  it->second.escribiendo = false;
+  it->second.registros = 0;
+  return 0;
+}
+
+bool EstaConectada(int unidad) {
+  if (StdStream(unidad) || unidad == 5) return true;
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  return it != t.end() && it->second.f;
+}
+
+std::string NombreConectado(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  return it == t.end() ? std::string() : it->second.nombre;
+}
+
+void VaciarYCerrarTodas() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  auto& t = Tabla();
+  for (auto& [n, u] : t) CerrarUnidad(u);
+  t.clear();
+}
+
+int NumeroRegistro(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  return it == t.end() ? 0 : it->second.registros;
+}
+
+int LeerRegistro(int unidad, std::string& registro) {
+  registro.clear();
+  std::FILE* f = nullptr;
+  Unidad* u = nullptr;
+  if (unidad == 5) {
+    f = stdin;
+  } else {
+    auto& t = Tabla();
+    auto it = t.find(unidad);
+    if (it == t.end() || !it->second.f) {
+      Unidad nu;
+      const int st = AbrirEn(nu, "fort." + std::to_string(unidad), "old");
+      if (st != 0) return st;
+      it = t.insert_or_assign(unidad, std::move(nu)).first;
+    }
+    u = &it->second;
+    if (u->escribiendo) {
+      // Reading after writing: past the end of the file.
+      std::fflush(u->f);
+      u->escribiendo = false;
+      return -1;
+    }
+    f = u->f;
+  }
+  int c;
+  bool alguno = false;
+  while ((c = std::getc(f)) != EOF) {
+    alguno = true;
+    if (c == '\n') break;
+    registro.push_back(static_cast<char>(c));
+  }
+  if (!alguno) {
+    if (std::ferror(f)) {
+      std::clearerr(f);
+      return EstadoDeErrno(EIO);
+    }
+    return -1;
+  }
+  if (!registro.empty() && registro.back() == '\r') registro.pop_back();
+  if (u) ++u->registros;
+  return 0;
+}
+
+int EscribirRegistro(int unidad, std::string_view texto) {
+  if (std::FILE* s = StdStream(unidad)) {
+    std::fwrite(texto.data(), 1, texto.size(), s);
+    std::fputc('\n', s);
+    return 0;
+  }
+  int estado = 0;
+  Unidad* u = ParaEscribir(unidad, estado);
+  if (!u) return estado;
+  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size() || std::fputc('\n', u->f) == EOF)
+    return EstadoDeErrno(errno ? errno : EIO);
+  return 0;
+}
+
+int EscribirSinFin(int unidad, std::string_view texto) {
+  if (std::FILE* s = StdStream(unidad)) {
+    std::fwrite(texto.data(), 1, texto.size(), s);
+    return 0;
+  }
+  int estado = 0;
+  Unidad* u = ParaEscribir(unidad, estado);
+  if (!u) return estado;
+  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size()) return EstadoDeErrno(errno ? errno : EIO);
+  return 0;
+}
+
+}  // namespace vorda::textio

@@ -1,0 +1,104 @@
+// The library as a host sees it: its export table, and the host program that loads it.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Ejecutar(const std::string& orden, int& estado) {
+  std::string salida;
+  FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
+  if (!p) return salida;
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) salida.append(buf.data(), n);
+  estado = ::pclose(p);
+  return salida;
+}
+
+std::set<std::string> EntradasEsperadas() {
+  std::set<std::string> s;
+  std::ifstream f(std::string(VORDA_SOURCE_DIR) + "/src/DLLVorda.exports");
+  std::string l;
+  while (std::getline(f, l))
+    if (!l.empty() && (std::isalpha(static_cast<unsigned char>(l[0])) || l[0] == '_')) s.insert(l);
+  return s;
+}
+
+TEST(Exportaciones, TheDynamicSymbolTableHoldsExactlyTheEntries) {
+  int st = 0;
+  const std::string salida = Ejecutar(std::string("nm -D --defined-only ") + VORDA_LIB_PATH, st);
+  ASSERT_EQ(st, 0) << salida;
+  std::set<std::string> definidos;
+  std::istringstream in(salida);
+  std::string linea;
+  while (std::getline(in, linea)) {
+    const auto p = linea.rfind(' ');
+    if (p != std::string::npos) definidos.insert(linea.substr(p + 1));
+  }
+  const auto esperadas = EntradasEsperadas();
+  EXPECT_EQ(definidos, esperadas);
+  for (const char* e : {"vordadll", "TAVIRDLL", "SetearCallbackParaWrites", "LOGGER_mp_inicializarlogger",
+                        "LOGGER_mp_finalizarlogger"})
+    EXPECT_TRUE(esperadas.count(e)) << e;
+}
+
+std::string* capturado = nullptr;
+void Guardar(const char* t) { capturado->append(t).append("|"); }
+
+class Anfitrion : public vorda::prueba::EnDirectorioTemporal {};
+
+TEST_F(Anfitrion, LoadedLibraryRunsTheDriversThroughItsEntries) {
+  void* h = ::dlopen(VORDA_LIB_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(h, nullptr) << ::dlerror();
+  auto setear = reinterpret_cast<void (*)(void (*)(const char*))>(::dlsym(h, "SetearCallbackParaWrites"));
+  auto vordadll = reinterpret_cast<void (*)(int32_t, int32_t, double*, int32_t)>(::dlsym(h, "vordadll"));
+  ASSERT_NE(setear, nullptr);
+  ASSERT_NE(vordadll, nullptr);
+  std::string consola;
+  capturado = &consola;
+  setear(&Guardar);
+  double estado = -1;
+  vordadll(3, 0, &estado, 1);
+  EXPECT_EQ(estado, 0.0);
+  EXPECT_TRUE(fs::is_directory("sctd/logs"));
+  EXPECT_TRUE(fs::exists("logs/log.log"));
+  EXPECT_NE(consola.find(" Logs:  logs/log.log"), std::string::npos) << consola;
+  EXPECT_EQ(consola.back(), '|');
+  EXPECT_EQ(consola[consola.size() - 2], '\r');
+}
+
+TEST_F(Anfitrion, HostProgramRunsTheChainInADirectory) {
+  fs::create_directories("caso");
+  int st = 0;
+  const std::string salida = Ejecutar(std::string(VORDA_HOST_PATH) + " run --case 7 --reports -C caso --lib " +
+                                          VORDA_LIB_PATH,
+                                      st);
+  EXPECT_EQ(st, 0) << salida;
+  EXPECT_NE(salida.find(" Logs:  logs/log.log"), std::string::npos) << salida;
+  EXPECT_NE(salida.find("status: 0"), std::string::npos) << salida;
+  EXPECT_TRUE(fs::exists("caso/logs/log.log"));
+
+  const std::string t = Ejecutar(std::string(VORDA_HOST_PATH) + " tavir -C caso --lib " + VORDA_LIB_PATH, st);
+  EXPECT_EQ(st, 0) << t;
+  EXPECT_NE(t.find("status: 0"), std::string::npos) << t;
+
+  Ejecutar(std::string(VORDA_HOST_PATH) + " bogus", st);
+  EXPECT_NE(st, 0);
+  Ejecutar(std::string(VORDA_HOST_PATH) + " run --lib no-such-library.so", st);
+  EXPECT_NE(st, 0);
+}
+
+}  // namespace

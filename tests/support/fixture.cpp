@@ -1,0 +1,62 @@
+#include "support/fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace vorda::prueba {
+
+void EnDirectorioTemporal::SetUp() {
+  anterior_ = fs::current_path().string();
+  std::string plantilla = (fs::temp_directory_path() / "vorda-test-XXXXXX").string();
+  char* d = ::mkdtemp(plantilla.data());
+  ASSERT_NE(d, nullptr);
+  dir_ = d;
+  fs::current_path(dir_);
+}
+
+void EnDirectorioTemporal::TearDown() {
+  fs::current_path(anterior_);
+  std::error_code ec;
+  if (!dir_.empty() && !std::getenv("VORDA_KEEP_TEST_DIRS")) fs::remove_all(dir_, ec);
+}
+
+std::string LeerArchivo(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return "";
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+bool ExisteArchivo(const std::string& ruta) { return fs::exists(ruta); }
+
+void EscribirArchivo(const std::string& ruta, std::string_view contenido) {
+  const fs::path p(ruta);
+  if (p.has_parent_path()) fs::create_directories(p.parent_path());
+  std::ofstream f(ruta, std::ios::binary);
+  f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+}
+
+std::vector<std::string> LineasArchivo(const std::string& ruta) {
+  std::vector<std::string> v;
+  std::istringstream in(LeerArchivo(ruta));
+  std::string l;
+  while (std::getline(in, l)) v.push_back(l);
+  return v;
+}
+
+void CopiarArbol(const std::string& desde, const std::string& hacia) {
+  fs::copy(desde, hacia, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::string RutaFixture(const std::string& carpeta, const std::string& nombre) {
+  return std::string(VORDA_SOURCE_DIR) + "/tests/" + carpeta + "/data/" + nombre;
+}
+
+}  // namespace vorda::prueba
