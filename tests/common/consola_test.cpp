@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/textio/unidades.h"
 #include "support/consola_captura.h"
 #include "support/fixture.h"
 
@@ -118,7 +119,7 @@ TEST_F(RunLog, NoFreeNameWarnsAndRunsWithoutLog) {
   EXPECT_FALSE(fs::exists("logs/log98.log"));
   EXPECT_EQ(estadoLogger.contadorNombres, 99);
   ASSERT_EQ(LlamadasConsola().size(), 1u);
-  EXPECT_EQ(LlamadasConsola()[0].substr(0, 56), " WARNING: No se loguea. Borrar logs de carpeta 'logs'. ");
+  EXPECT_EQ(LlamadasConsola()[0], " WARNING: No se loguea. Borrar logs de carpeta 'logs'." + std::string(202, ' ') + "\r");
   EXPECT_EQ(LlamadasConsola()[0].size(), 257u);
   EscribirLineaLog("sin log");
   finalizarlogger();  // the name as shown is empty: no start succeeded in this process
@@ -175,6 +176,7 @@ TEST_F(RunLog, DirectRecordsGoToTheLogOrItsDefaultFile) {
   EscribirDirectoLog(" directa");
   finalizarlogger();
   EscribirDirectoLog("despues");
+  textio::Cerrar(kUnidadLog);
   EXPECT_EQ(LeerArchivo("logs/log.log"), "contada\n directa\n");
   EXPECT_EQ(estadoLogger.mensajes, 1);
   EXPECT_EQ(LeerArchivo("fort.999"), "despues\n");  // the default file restarts after the log's end

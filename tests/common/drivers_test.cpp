@@ -144,7 +144,7 @@ TEST_F(Drivers, NoFreeLogNameStillRunsTheChain) {
   EXPECT_EQ(estado, 0.0);
   const auto& c = LlamadasConsola();
   ASSERT_EQ(c.size(), 8u);
-  EXPECT_EQ(c[0].substr(0, 55), " WARNING: No se loguea. Borrar logs de carpeta 'logs'.");
+  EXPECT_EQ(c[0].substr(0, 55), " WARNING: No se loguea. Borrar logs de carpeta 'logs'. ");
   EXPECT_NE(c[7].find(" con            0 mensajes."), std::string::npos);
 }
 

@@ -89,6 +89,7 @@ class GrupoClave {
   }
   template <std::size_t N>
   GrupoClave& AgregarArreglo(std::string_view item, Texto<N>* b, std::vector<std::pair<int, int>> l, Texto<N>*) {
+    static_assert(sizeof(Texto<N>) == N, "texts of a table lie one after the other, N characters each");
     return Agregar(item, Tipo::Texto, b, static_cast<int>(N), std::move(l));
   }
 

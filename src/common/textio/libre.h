@@ -123,13 +123,13 @@ std::string TextoLibre(const V&... v) {
 template <class... V>
 int LeerLibre(int unidad, V&... v) {
   LectorLibre l(unidad);
-  (l >> ... >> v);
+  (void)(l >> ... >> v);  // a read of no values passes over one record
   return l.Terminar();
 }
 template <class... V>
 int LeerLibreTexto(std::string_view texto, V&... v) {
   LectorLibre l(texto);
-  (l >> ... >> v);
+  (void)(l >> ... >> v);  // a read of no values passes over one record
   return l.Terminar();
 }
 

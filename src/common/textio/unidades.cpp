@@ -22,6 +22,7 @@ struct Unidad {
   std::FILE* f = nullptr;
   std::string nombre;     // as given, trimmed
   std::string ruta;       // resolved path
+  std::string absoluta;   // the same from the root, to recognise the file after a change of directory
   bool escribiendo = false;  // last operation was a write
   bool scratch = false;
   int registros = 0;      // records read since open or rewind
@@ -76,6 +77,13 @@ std::string BuscarEntrada(const std::string& dir, const std::string& comp) {
   return hallada;
 }
 
+std::string Absoluta(const std::string& ruta) {
+  if (!ruta.empty() && ruta[0] == '/') return ruta;
+  char buf[4096];
+  if (!::getcwd(buf, sizeof buf)) return ruta;
+  return std::string(buf) + "/" + ruta;
+}
+
 std::FILE* StdStream(int unidad) {
   if (unidad == 6) return stdout;
   if (unidad == 0) return stderr;
@@ -111,6 +119,7 @@ int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
   u.f = f;
   u.nombre = nombre;
   u.ruta = ruta;
+  u.absoluta = Absoluta(ruta);
   u.escribiendo = false;
   u.scratch = EsEstado(estado, "scratch");
   u.registros = 0;
@@ -199,7 +208,7 @@ int Abrir(int unidad, std::string_view nombre, std::string_view estado) {
   auto& t = Tabla();
   auto it = t.find(unidad);
   if (it != t.end() && it->second.f) {
-    if (it->second.ruta == ResolverRuta(n)) return 0;  // the same file keeps its position
+    if (it->second.absoluta == Absoluta(ResolverRuta(n))) return 0;  // the same file keeps its position
     CerrarUnidad(it->second);
   }
   Unidad u;
