@@ -470,7 +470,10 @@ struct Control {
 };
 
 // A few freed statements are kept with their buffers, so that a statement in a loop allocates
-// nothing once its record buffer has grown to the record's size.
+// nothing once its record buffer has grown to the record's size; a buffer grown past this size
+// by some long record is given back instead.
+constexpr std::size_t kBufferRetenido = 64 * 1024;
+
 template <class T>
 struct Reserva {
   static constexpr int kMax = 4;
@@ -502,7 +505,8 @@ void Devolver(std::unique_ptr<T>& p) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Editing of values on output. Each editor writes exactly w characters at `campo`.
+// Editing of values on output: helpers of the editors of Escritor::Impl, which write exactly w
+// characters for a field of width w (and the least number for the zero widths).
 
 void Asteriscos(char* campo, int32_t w) { std::memset(campo, '*', static_cast<std::size_t>(w)); }
 
@@ -603,6 +607,7 @@ struct Escritor::Impl {
     f.reset();
     cadena = nullptr;
     interno = {};
+    if (rec.capacity() > kBufferRetenido) std::string().swap(rec);
   }
 
   int Iniciar(const Formato& fmt) {
@@ -647,7 +652,13 @@ struct Escritor::Impl {
       case Tipo::PosTL:
         pos = pos > un ? pos - un : 0;
         break;
-      default:  // X, TR
+      case Tipo::Salto:
+        // nX is n blanks, so a record that ends in nX carries them; after a TL it moves over
+        // what is already written without blanking it.
+        pos += un;
+        if (pos > rec.size()) rec.append(pos - rec.size(), ' ');
+        break;
+      default:  // TR
         pos += un;
         break;
     }
@@ -1168,6 +1179,7 @@ struct Lector::Impl {
   void Soltar() {
     f.reset();
     rec = {};
+    if (buf.capacity() > kBufferRetenido) std::string().swap(buf);
   }
 
   int Iniciar(const Formato& fmt) {

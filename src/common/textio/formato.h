@@ -17,6 +17,13 @@
 // decimal point takes its last d digits as decimals under F/E/D/G, exponents may be written
 // "1.5E3", "1.5D3", "1.5E+3" or "1.5+3"; a record shorter than the layout reads as padded with
 // blanks; "/" goes on to the next record.
+//
+// Also: T, TL and TR move to a column; I0, I0.m and F0.d take the least width. Without a width
+// I is 12 characters, L is 1, and F, E, D and G are 15.7 for a 32-bit real and 25.16 for a
+// 64-bit one; Gw (no digit count) serves integers, logicals and texts. nX writes n blanks, at
+// the end of a record too (over what is already there after a TL it only moves); T, TL and TR
+// only move the position, the columns passed over becoming blanks when something is written
+// after them. Not supported (the layout is invalid): P, H, B, O, Z, S, ':' and '$'.
 #pragma once
 
 #include <cstdint>
@@ -60,7 +67,8 @@ class Escritor {
  public:
   Escritor(int unidad, const Formato& f);
   // Internal text: one record of the text's length, blank-padded; a "/" or reversion
-  // beyond it is an error (kErrorFinTexto).
+  // beyond it is an error (kErrorFinTexto), and so is a record longer than the text, which
+  // is cut at its length.
   Escritor(std::span<char> interno, const Formato& f);
   template <std::size_t N>
   Escritor(Texto<N>& interno, const Formato& f) : Escritor(std::span<char>(interno.data(), N), f) {}
@@ -113,7 +121,7 @@ class Lector {
   Lector& operator>>(float& v);
   Lector& operator>>(double& v);
   Lector& operator>>(bool& v);
-  Lector& operator>>(std::string& v);  // the field as it stands (Aw: w characters)
+  Lector& operator>>(std::string& v);  // the field as it stands (Aw: w characters; A: the rest of the record)
   Lector& operator>>(std::span<char> v);  // a fixed-length text
   template <std::size_t N>
   Lector& operator>>(Texto<N>& v) { return *this >> std::span<char>(v.data(), N); }
@@ -140,26 +148,26 @@ class Lector {
 template <class... V>
 int EscribirFormato(int unidad, const Formato& f, const V&... v) {
   Escritor e(unidad, f);
-  (e << ... << v);
+  (void)(e << ... << v);  // a write of no values still ends its record
   return e.Terminar();
 }
 template <class... V>
 int ComponerFormato(std::string& destino, const Formato& f, const V&... v) {
   destino.clear();
   Escritor e(&destino, f);
-  (e << ... << v);
+  (void)(e << ... << v);  // a write of no values still ends its record
   return e.Terminar();
 }
 template <class... V>
 int LeerFormato(int unidad, const Formato& f, V&... v) {
   Lector l(unidad, f);
-  (l >> ... >> v);
+  (void)(l >> ... >> v);  // a read of no values passes over one record
   return l.Terminar();
 }
 template <class... V>
 int LeerFormatoTexto(std::string_view texto, const Formato& f, V&... v) {
   Lector l(texto, f);
-  (l >> ... >> v);
+  (void)(l >> ... >> v);  // a read of no values passes over one record
   return l.Terminar();
 }
 

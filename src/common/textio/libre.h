@@ -3,7 +3,8 @@
 // Output (one rule set for the whole system): a record begins with a blank; texts are written
 // as they stand with nothing between them; a 32-bit integer takes 12 characters right-aligned
 // (a record that begins with an integer: the blank, then its 12 characters); a 16-bit integer
-// likewise; a 32-bit real takes 15 characters with 7 significant digits (the G15.7 form:
+// likewise, and a 64-bit one too unless it needs more, when it takes one blank and its digits;
+// a 32-bit real takes 15 characters with 7 significant digits (the G15.7 form:
 // "   1.000000    ", "  0.1234568E+09"); a 64-bit real takes 25 characters with 16
 // significant digits (G25.16); a logical is " T" or " F". A record written to a unit breaks
 // before a value that would carry it past column 80 (the continuation line begins with a
