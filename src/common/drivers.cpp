@@ -5,6 +5,7 @@
 #include "common/consola.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
+#include "generators/gendm/gendm.h"
 
 namespace vorda {
 
@@ -28,6 +29,7 @@ int32_t Correr(Programa p, int32_t numero, int32_t caso) {
 ProgramasCadena CadenaDelSistema() {
   ProgramasCadena c;
   // Each program takes its place here as it is built.
+  c.GENDM = &GENDM;
   return c;
 }
 

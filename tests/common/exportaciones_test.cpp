@@ -79,20 +79,23 @@ TEST_F(Anfitrion, LoadedLibraryRunsTheDriversThroughItsEntries) {
   EXPECT_EQ(consola[consola.size() - 2], '\r');
 }
 
-TEST_F(Anfitrion, HostProgramRunsTheChainInADirectory) {
-  fs::create_directories("caso");
+TEST_F(Anfitrion, HostProgramRunsTheChainInADirectoryAndPassesItsStatusOn) {
+  // An empty directory: the first program fails for want of inputs, and the host says so.
+  fs::create_directories("vacio");
   int st = 0;
-  const std::string salida = Ejecutar(std::string(VORDA_HOST_PATH) + " run --case 7 --reports -C caso --lib " +
-                                          VORDA_LIB_PATH,
-                                      st);
-  EXPECT_EQ(st, 0) << salida;
+  const std::string salida =
+      Ejecutar(std::string(VORDA_HOST_PATH) + " run --case 7 --reports -C vacio --lib " + VORDA_LIB_PATH, st);
+  EXPECT_NE(st, 0) << salida;
+  EXPECT_NE(salida.find(" GENDM termina con status:           -1\n"), std::string::npos) << salida;
   EXPECT_NE(salida.find(" Logs:  logs/log.log"), std::string::npos) << salida;
-  EXPECT_NE(salida.find("status: 0"), std::string::npos) << salida;
-  EXPECT_TRUE(fs::exists("caso/logs/log.log"));
+  EXPECT_NE(salida.find("\nstatus: "), std::string::npos) << salida;
+  EXPECT_EQ(salida.find("status: 0\n"), std::string::npos) << salida;
+  EXPECT_TRUE(fs::exists("vacio/logs/log.log"));
+  EXPECT_TRUE(fs::is_directory("vacio/sctd/internos"));
 
-  const std::string t = Ejecutar(std::string(VORDA_HOST_PATH) + " tavir -C caso --lib " + VORDA_LIB_PATH, st);
-  EXPECT_EQ(st, 0) << t;
-  EXPECT_NE(t.find("status: 0"), std::string::npos) << t;
+  const std::string t = Ejecutar(std::string(VORDA_HOST_PATH) + " tavir -C vacio --lib " + VORDA_LIB_PATH, st);
+  EXPECT_NE(st, 0) << t;
+  EXPECT_NE(t.find("status: -1"), std::string::npos) << t;  // GENDM's failure, returned at once
 
   Ejecutar(std::string(VORDA_HOST_PATH) + " bogus", st);
   EXPECT_NE(st, 0);

@@ -1,0 +1,8 @@
+#include "generators/genhy/datos_hidro.h"
+
+namespace vorda {
+
+constinit DatosHidro datosHidro;
+constinit UsinasHidro usinasHidro;
+
+}  // namespace vorda

@@ -1,0 +1,29 @@
+// The week-to-month weights of "sem_mes": for each of the 52 weeks the share of the week that
+// falls in each month, in a year of 365 days (calendar 1) and in one of 366 days (calendar 2).
+// The thermal generator fills the table first of all its inputs; the main model fills it again
+// in the same way for its reports.
+#pragma once
+
+#include <cstdint>
+
+#include "common/arreglo.h"
+
+namespace vorda {
+
+struct PesosSemanaMes {
+  // W(week, month, calendar), week fastest; entries the file does not give are 0.
+  Arreglo<float, 1, 52, 1, 12, 1, 2> W;
+};
+extern PesosSemanaMes pesosSemanaMes;
+
+// The calendar of a year: 2 for years divisible by 4, 1 otherwise.
+inline int32_t CalendarioAnio(int32_t anio) { return anio % 4 == 0 ? 2 : 1; }
+
+// Clears the table and reads it from the unit the caller has opened on "sem_mes": one header
+// line, then free-form records of week, month, days of the year (365 or 366) and weight, up to
+// the end of the file or the first record that cannot be read. A record whose week, month or day
+// count has no place in the table is passed over. Neither opens nor closes the unit. Returns the
+// status of the header read (0 when there was one; otherwise no record is read).
+int32_t LeerPesosSemanaMes(int32_t unidad);
+
+}  // namespace vorda

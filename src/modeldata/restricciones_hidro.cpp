@@ -1,0 +1,7 @@
+#include "modeldata/restricciones_hidro.h"
+
+namespace vorda {
+
+constinit TablaCotaVolumen tablaCotaVolumen;
+
+}  // namespace vorda

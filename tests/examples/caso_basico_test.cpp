@@ -1,0 +1,66 @@
+// End to end: the host program runs the chain on a copy of the example case.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vorda::prueba::LeerArchivo;
+
+std::string Ejecutar(const std::string& orden, int& estado) {
+  std::string salida;
+  FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
+  if (!p) return salida;
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) salida.append(buf.data(), n);
+  estado = ::pclose(p);
+  return salida;
+}
+
+class CasoBasico : public vorda::prueba::EnDirectorioTemporal {
+ protected:
+  void SetUp() override {
+    EnDirectorioTemporal::SetUp();
+    vorda::prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", "caso");
+  }
+  std::string Host(const std::string& args, int& st) {
+    return Ejecutar(std::string(VORDA_HOST_PATH) + " " + args + " -C caso --lib " + VORDA_LIB_PATH, st);
+  }
+};
+
+TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
+  int st = 1;
+  const std::string t = Host("tavir", st);
+  EXPECT_EQ(st, 0) << t;
+  const std::string r = Host("run --reports", st);
+  EXPECT_EQ(st, 0) << r;
+  for (const char* linea : {" GENDM termina con status:            0\n"})
+    EXPECT_NE(r.find(linea), std::string::npos) << linea << "\n" << r;
+  EXPECT_NE(r.find("status: 0\n"), std::string::npos) << r;
+  for (const char* f : {"internos/gendm", "sdemt", "errGenDM363.sal", "report/siniDM.csv", "report/GENDM.CSV",
+                        "report/BLOHOR.CSV", "report/BLOHORV.CSV"})
+    EXPECT_TRUE(fs::exists(std::string("caso/") + f)) << f;
+  // No program noted an error in the run log.
+  const std::string log = LeerArchivo("caso/logs/log.log");
+  EXPECT_EQ(log.find("ERROR EN"), std::string::npos) << log;
+}
+
+TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
+  int st;
+  Host("run", st);
+  ASSERT_EQ(st, 0);
+  const std::string primero = LeerArchivo("caso/internos/gendm");
+  Host("run", st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(LeerArchivo("caso/internos/gendm"), primero);
+  EXPECT_FALSE(primero.empty());
+}
+
+}  // namespace

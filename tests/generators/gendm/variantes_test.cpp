@@ -1,0 +1,78 @@
+// The agents variant, the temperature-driven series and the history files, each on the
+// one-sector case worked by hand (hour h of every day 0.08 h GW) with a fixture of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generators/gendm/gendm_interno.h"
+#include "generators/gendm/gendm_prueba.h"
+
+namespace vorda {
+namespace {
+
+using prueba::CasoGendm;
+
+constexpr float kReparto = 24.0f / 8736.0f;
+
+TEST_F(CasoGendm, AgentesRepartenSusEnergiasPorParticipacion) {
+  // Agent A1 owns two sectors of 60 % and 40 %: the annual energy 8760 and the monthly 744 of
+  // January are split so; "agfact" row 1 raises every month by 5 %.
+  EscribirCasoMinimo("KAGENTES = 1, BMOENE = 1, KPDEMBH = 1");
+  CopiarFixture("agentes");
+  ASSERT_EQ(Correr(), 0);
+  const auto& A = agentesDemanda;
+  EXPECT_EQ(parametrosGendm.NSR, 2);
+  EXPECT_EQ(A.NumeroAgentes, 1);
+  EXPECT_EQ(A.SectoresAgente(1), 2);
+  EXPECT_FLOAT_EQ(sectoresDemanda.EnergiaAnualSector(1, 1), 5256.0f);
+  EXPECT_FLOAT_EQ(sectoresDemanda.EnergiaAnualSector(1, 2), 3504.0f);
+  EXPECT_FLOAT_EQ(entradasAnuales.EnergiaMensualSector(1, 1), static_cast<float>(446.4f * 1.05));
+  EXPECT_FLOAT_EQ(entradasAnuales.EnergiaMensualSector(1, 2), static_cast<float>(297.6f * 1.05));
+  // The two sectors together are the one sector of the plain case, 5 % higher.
+  EXPECT_NEAR(datosDemanda.DemandaBloque(10, 1, 1, 0), 1.05f * (1.92f + kReparto), 1e-5f);
+  // rPDEMBH shows the agent's block 1 in MW: its 7 hours' energy / (7 x 0.001) for series 1.
+  const auto r = prueba::LineasArchivo("report/C007_2027rPDEMBH.CSV");
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(r[1].substr(0, 26), "007;2027; 1;A1      ;AAA;1");
+}
+
+TEST_F(CasoGendm, SeriesPorTemperatura) {
+  // T = 2 in every week: factor ((2 a T + b)(T - r)) / d = 0.1 x 2 = 0.2; above the threshold 1
+  // the peak block's hours take 1 + 0.5 as well. The mean stays the temperature-free one.
+  EscribirCasoMinimo("BADETE = 2, NZD = 1");
+  CopiarFixture("temperatura");
+  ASSERT_EQ(Correr(), 0);
+  const auto& D = datosDemanda;
+  for (int w : {1, 30}) {
+    EXPECT_NEAR(D.DemandaBloque(w, 1, 1, 0), 1.92f + kReparto, 2e-6f);
+    EXPECT_NEAR(D.DemandaBloque(w, 1, 1, 1), 1.2f * 1.5f * (1.92f + kReparto), 1e-5f);
+    EXPECT_NEAR(D.DemandaBloque(w, 2, 1, 1), 1.2f * (1.56f + kReparto), 1e-5f);
+    EXPECT_NEAR(D.DemandaBloque(w, 3, 1, 1), 1.2f * (0.64f + kReparto), 1e-5f);
+  }
+  EXPECT_EQ(modeloTemperatura.TemperaturaSerie(1, 0, 7), 2.0f);  // the mean over the one series
+  EXPECT_EQ(temperaturasDemanda.Temperatura(1, 1, 7), 2.0f);     // left for the main model
+}
+
+TEST_F(CasoGendm, HistoricoSumaALaRegionComahue) {
+  // 2005 with five blocks: each week's two lines of the layout (3X,4F10.3) give 1, 2, 3, 4 and 5.
+  EscribirCasoMinimo("LDADEB = 050101, NPO = 5, NHE = 7, 28, 28, 56, 49, BOPTIM = 1, COMAHUE = 'AAA'");
+  prueba::EscribirArchivo("edm", "titulo\nS1 2005 8760.\n");
+  CopiarFixture("historico");
+  ASSERT_EQ(Correr(), 0);
+  const auto& D = datosDemanda;
+  const float base[] = {0.08f * 24, 0.08f * 21.5f, 0.08f * 17.5f, 0.08f * 11.5f, 0.08f * 4};
+  for (int w : {1, 52})
+    for (int p = 1; p <= 5; ++p) EXPECT_NEAR(D.DemandaBloque(w, p, 1, 0), base[p - 1] + kReparto + p, 5e-6f) << p;
+
+  // A short file is reported and adds nothing.
+  prueba::EscribirArchivo("dmtr5", "    1\n   " + std::string("     1.000") + "\n");
+  ASSERT_EQ(Correr(), 0);
+  EXPECT_NEAR(D.DemandaBloque(1, 1, 1, 0), base[0] + kReparto, 5e-6f);
+  bool visto = false;
+  for (const auto& l : Log())
+    visto = visto || l == "GENDM: 'dmtr5' termina en la linea 2 sin sus 52 semanas: el historico del anio no se suma.";
+  EXPECT_TRUE(visto);
+}
+
+}  // namespace
+}  // namespace vorda
