@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/fixture.h"
 
@@ -41,11 +42,12 @@ TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
   EXPECT_EQ(st, 0) << t;
   const std::string r = Host("run --reports", st);
   EXPECT_EQ(st, 0) << r;
-  for (const char* linea : {" GENDM termina con status:            0\n"})
+  for (const char* linea : {" GENDM termina con status:            0\n", " GENTH termina con status:            0\n"})
     EXPECT_NE(r.find(linea), std::string::npos) << linea << "\n" << r;
   EXPECT_NE(r.find("status: 0\n"), std::string::npos) << r;
   for (const char* f : {"internos/gendm", "sdemt", "errGenDM363.sal", "report/siniDM.csv", "report/GENDM.CSV",
-                        "report/BLOHOR.CSV", "report/BLOHORV.CSV"})
+                        "report/BLOHOR.CSV", "report/BLOHORV.CSV", "internos/genth", "report/DES_TER.CSV",
+                        "errCPVD.sal", "sctd/internos/sctdGenDefMaqTer", "sctd/internos/sctdGenDatosLibres"})
     EXPECT_TRUE(fs::exists(std::string("caso/") + f)) << f;
   // No program noted an error in the run log.
   const std::string log = LeerArchivo("caso/logs/log.log");
@@ -56,11 +58,15 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
   int st;
   Host("run", st);
   ASSERT_EQ(st, 0);
-  const std::string primero = LeerArchivo("caso/internos/gendm");
+  const char* archivos[] = {"caso/internos/gendm", "caso/internos/genth", "caso/sctd/internos/sctdGenDatosLibres"};
+  std::vector<std::string> primero;
+  for (const char* f : archivos) primero.push_back(LeerArchivo(f));
   Host("run", st);
   ASSERT_EQ(st, 0);
-  EXPECT_EQ(LeerArchivo("caso/internos/gendm"), primero);
-  EXPECT_FALSE(primero.empty());
+  for (std::size_t i = 0; i < primero.size(); ++i) {
+    EXPECT_FALSE(primero[i].empty()) << archivos[i];
+    EXPECT_EQ(LeerArchivo(archivos[i]), primero[i]) << archivos[i];
+  }
 }
 
 }  // namespace
