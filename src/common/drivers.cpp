@@ -6,6 +6,7 @@
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
 #include "generators/gendm/gendm.h"
+#include "generators/genhy/genhy.h"
 #include "generators/genth/genth.h"
 
 namespace vorda {
@@ -31,6 +32,7 @@ ProgramasCadena CadenaDelSistema() {
   ProgramasCadena c;
   // Each program takes its place here as it is built.
   c.GENDM = &GENDM;
+  c.GENHY = [](int32_t* numero, int32_t*) { return GENHY(numero); };
   c.GENTH = [](int32_t* numero, int32_t*) { return GENTH(numero); };
   return c;
 }

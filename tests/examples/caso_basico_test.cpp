@@ -42,12 +42,14 @@ TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
   EXPECT_EQ(st, 0) << t;
   const std::string r = Host("run --reports", st);
   EXPECT_EQ(st, 0) << r;
-  for (const char* linea : {" GENDM termina con status:            0\n", " GENTH termina con status:            0\n"})
+  for (const char* linea : {" GENDM termina con status:            0\n", " GENHY termina con status:            0\n",
+                            " GENTH termina con status:            0\n"})
     EXPECT_NE(r.find(linea), std::string::npos) << linea << "\n" << r;
   EXPECT_NE(r.find("status: 0\n"), std::string::npos) << r;
   for (const char* f : {"internos/gendm", "sdemt", "errGenDM363.sal", "report/siniDM.csv", "report/GENDM.CSV",
                         "report/BLOHOR.CSV", "report/BLOHORV.CSV", "internos/genth", "report/DES_TER.CSV",
-                        "errCPVD.sal", "sctd/internos/sctdGenDefMaqTer", "sctd/internos/sctdGenDatosLibres"})
+                        "errCPVD.sal", "sctd/internos/sctdGenDefMaqTer", "sctd/internos/sctdGenDatosLibres", "internos/genhy", "report/DES_HID.CSV",
+                        "report/C000_DIHID.csv", "sctd/internos/sctdGenDefMaqHid"})
     EXPECT_TRUE(fs::exists(std::string("caso/") + f)) << f;
   // No program noted an error in the run log.
   const std::string log = LeerArchivo("caso/logs/log.log");
@@ -58,7 +60,8 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
   int st;
   Host("run", st);
   ASSERT_EQ(st, 0);
-  const char* archivos[] = {"caso/internos/gendm", "caso/internos/genth", "caso/sctd/internos/sctdGenDatosLibres"};
+  const char* archivos[] = {"caso/internos/gendm", "caso/internos/genth", "caso/sctd/internos/sctdGenDatosLibres",
+                            "caso/internos/genhy"};
   std::vector<std::string> primero;
   for (const char* f : archivos) primero.push_back(LeerArchivo(f));
   Host("run", st);
