@@ -6,6 +6,8 @@
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
 #include "generators/gendm/gendm.h"
+#include "generators/geneo/geneo.h"
+#include "generators/gengas/gengas.h"
 #include "generators/genhy/genhy.h"
 #include "generators/genth/genth.h"
 
@@ -32,8 +34,10 @@ ProgramasCadena CadenaDelSistema() {
   ProgramasCadena c;
   // Each program takes its place here as it is built.
   c.GENDM = &GENDM;
+  c.GENGAS = [](int32_t* numero, int32_t*) { return GENGAS(numero); };
   c.GENHY = [](int32_t* numero, int32_t*) { return GENHY(numero); };
   c.GENTH = [](int32_t* numero, int32_t*) { return GENTH(numero); };
+  c.GENEO = [](int32_t* numero, int32_t*) { return GENEO(numero); };
   return c;
 }
 

@@ -42,14 +42,16 @@ TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
   EXPECT_EQ(st, 0) << t;
   const std::string r = Host("run --reports", st);
   EXPECT_EQ(st, 0) << r;
-  for (const char* linea : {" GENDM termina con status:            0\n", " GENHY termina con status:            0\n",
-                            " GENTH termina con status:            0\n"})
+  for (const char* linea : {" GENDM termina con status:            0\n", " GENGAS termina con status:            0\n",
+                            " GENHY termina con status:            0\n", " GENTH termina con status:            0\n",
+                            " GENEO termina con status:            0\n"})
     EXPECT_NE(r.find(linea), std::string::npos) << linea << "\n" << r;
   EXPECT_NE(r.find("status: 0\n"), std::string::npos) << r;
   for (const char* f : {"internos/gendm", "sdemt", "errGenDM363.sal", "report/siniDM.csv", "report/GENDM.CSV",
                         "report/BLOHOR.CSV", "report/BLOHORV.CSV", "internos/genth", "report/DES_TER.CSV",
                         "errCPVD.sal", "sctd/internos/sctdGenDefMaqTer", "sctd/internos/sctdGenDatosLibres", "internos/genhy", "report/DES_HID.CSV",
-                        "report/C000_DIHID.csv", "sctd/internos/sctdGenDefMaqHid"})
+                        "report/C000_DIHID.csv", "sctd/internos/sctdGenDefMaqHid", "internos/gengas", "internos/geneo",
+                        "sctd/internos/sctdGenDefMaqRen"})
     EXPECT_TRUE(fs::exists(std::string("caso/") + f)) << f;
   // No program noted an error in the run log.
   const std::string log = LeerArchivo("caso/logs/log.log");
@@ -61,7 +63,7 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
   Host("run", st);
   ASSERT_EQ(st, 0);
   const char* archivos[] = {"caso/internos/gendm", "caso/internos/genth", "caso/sctd/internos/sctdGenDatosLibres",
-                            "caso/internos/genhy"};
+                            "caso/internos/genhy", "caso/internos/gengas", "caso/internos/geneo"};
   std::vector<std::string> primero;
   for (const char* f : archivos) primero.push_back(LeerArchivo(f));
   Host("run", st);
@@ -70,6 +72,32 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
     EXPECT_FALSE(primero[i].empty()) << archivos[i];
     EXPECT_EQ(LeerArchivo(archivos[i]), primero[i]) << archivos[i];
   }
+}
+
+}  // namespace
+
+#include "common/drivers.h"
+
+namespace {
+
+TEST_F(CasoBasico, TwoChainsInOneProcessGiveTheSameFiles) {
+  fs::current_path("caso");
+  const char* archivos[] = {"internos/gendm", "internos/gengas", "internos/genhy", "internos/genth",
+                            "internos/geneo", "sctd/internos/sctdGenDatosLibres", "sctd/internos/sctdGenDefMaqTer",
+                            "sctd/internos/sctdGenDefMaqHid", "sctd/internos/sctdGenDefMaqRen", "report/DES_TER.CSV"};
+  double estado = 1;
+  ::vordadll(0, 0, &estado, 1);
+  EXPECT_EQ(estado, 0.0);
+  std::vector<std::string> primero;
+  for (const char* f : archivos) primero.push_back(LeerArchivo(f));
+  ::vordadll(0, 0, &estado, 1);
+  EXPECT_EQ(estado, 0.0);
+  for (std::size_t i = 0; i < primero.size(); ++i) {
+    EXPECT_FALSE(primero[i].empty()) << archivos[i];
+    EXPECT_EQ(LeerArchivo(archivos[i]), primero[i]) << archivos[i];
+  }
+  EXPECT_TRUE(fs::exists("logs/log01.log"));  // the second run's log
+  fs::current_path("..");
 }
 
 }  // namespace
