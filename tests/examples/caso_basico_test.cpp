@@ -77,6 +77,7 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
 }  // namespace
 
 #include "common/drivers.h"
+#include "generators/unidades_internos.h"
 
 namespace {
 
@@ -90,6 +91,9 @@ TEST_F(CasoBasico, TwoChainsInOneProcessGiveTheSameFiles) {
   EXPECT_EQ(estado, 0.0);
   std::vector<std::string> primero;
   for (const char* f : archivos) primero.push_back(LeerArchivo(f));
+  // Each generator left the unit of its interface file for the models.
+  const auto& u = vorda::unidadesInternos;
+  for (int32_t unidad : {u.gendm, u.genth, u.genhy, u.geneo, u.gengas}) EXPECT_GT(unidad, 1000);
   ::vordadll(0, 0, &estado, 1);
   EXPECT_EQ(estado, 0.0);
   for (std::size_t i = 0; i < primero.size(); ++i) {

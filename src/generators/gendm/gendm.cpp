@@ -1,5 +1,6 @@
 // The frame of GENDM: case number, error listing, switch file, the plan of files and units, the
 // phases in their order, the console progress line and the closing of every file it opened.
+#include "generators/unidades_internos.h"
 #include "generators/gendm/gendm.h"
 
 #include <string>
@@ -67,6 +68,7 @@ int32_t Correr(int32_t numero, int32_t caso) {
   }
 
   G.UnidadInternos = AbrirArchivoEscritura(Texto<30>("internos\\gendm").vista());
+  unidadesInternos.gendm = G.UnidadInternos;
   if (G.UnidadInternos == -1) {
     LoguearErrorPrograma();
     return Terminar(-1);

@@ -1,6 +1,7 @@
 // The frame of the wind and solar generator: switch file, files and units, keyword group PGENEO,
 // the weekly speeds and daily profiles, the yearly availabilities and reports, the hourly powers
 // and the block energies on GENDM's hour order.
+#include "generators/unidades_internos.h"
 #include "generators/geneo/geneo.h"
 
 #include <algorithm>
@@ -110,6 +111,7 @@ void LimpiarTablas() {
 // 2. Every file before anything is read.
 int32_t AbrirArchivos() {
   corrida.unidadInternos = AbrirArchivoEscritura("internos\\geneo");
+  unidadesInternos.geneo = corrida.unidadInternos;
   if (corrida.unidadInternos < 0) {
     LineaGeneoConNota("GENEO: No se pudo abrir 'internos\\geneo'.");
     return kFalla;

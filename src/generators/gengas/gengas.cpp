@@ -1,5 +1,6 @@
 // The gas generator: switch file, files and units, keyword group AGAS, the temperature
 // deviations, the base values and floors, the three methods and "internos\gengas".
+#include "generators/unidades_internos.h"
 #include "generators/gengas/gengas.h"
 
 #include <algorithm>
@@ -438,6 +439,7 @@ int32_t CorrerGengas() {
   LimpiarTablas();
 
   corrida.unidadInternos = AbrirArchivoEscritura("internos\\gengas");
+  unidadesInternos.gengas = corrida.unidadInternos;
   if (corrida.unidadInternos < 0) {
     LineaConNota("GENGAS: No se pudo abrir 'internos\\gengas'.");
     return kFalla;

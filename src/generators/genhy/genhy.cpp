@@ -1,5 +1,6 @@
 // The frame of the hydro generator: switch file, files and units, keyword group PGENHY, the
 // order of the phases and the loop over the study years.
+#include "generators/unidades_internos.h"
 #include "generators/genhy/genhy.h"
 
 #include <string>
@@ -45,6 +46,7 @@ int32_t CorrerGenhy() {
   e.ListadoFallido = false;
 
   e.UnidadInternos = AbrirArchivoEscritura("internos\\genhy");
+  unidadesInternos.genhy = e.UnidadInternos;
   if (e.UnidadInternos < 0) {
     // The open has logged its own line; the note names the program that could not go on.
     EscribirBloqueError(" ERREUR: IMPOSSIBLE D OUVRIR LE FICHIER internos\\genhy");

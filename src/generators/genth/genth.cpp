@@ -1,5 +1,6 @@
 // The run of GENTH: its files, its two keyword groups, its checks and the order of its yearly
 // steps.
+#include "generators/unidades_internos.h"
 #include "generators/genth/genth.h"
 
 #include <string>
@@ -175,6 +176,7 @@ int32_t Correr() {
 
   // 4.
   tr.unidadGenth = AbrirArchivoSilenciosoEscritura("internos\\genth");
+  unidadesInternos.genth = tr.unidadGenth;
   if (tr.unidadGenth < 0) {
     EscribirLineaLog("Error abriendo archivo: internos\\genth");
     LoguearErrorPrograma();

@@ -1,0 +1,7 @@
+#include "generators/unidades_internos.h"
+
+namespace vorda {
+
+UnidadesInternos unidadesInternos;
+
+}  // namespace vorda
