@@ -158,6 +158,13 @@ int ComponerFormato(std::string& destino, const Formato& f, const V&... v) {
   (void)(e << ... << v);  // a write of no values still ends its record
   return e.Terminar();
 }
+// The record(s) of one write statement as a string (records joined with "\n").
+template <class... V>
+std::string TextoFormato(const Formato& f, const V&... v) {
+  std::string s;
+  ComponerFormato(s, f, v...);
+  return s;
+}
 template <class... V>
 int LeerFormato(int unidad, const Formato& f, V&... v) {
   Lector l(unidad, f);

@@ -40,13 +40,6 @@ struct Corrida {
 };
 Corrida corrida;
 
-template <class... V>
-std::string Componer(const Formato& f, const V&... v) {
-  std::string s;
-  textio::ComponerFormato(s, f, v...);
-  return s;
-}
-
 template <class F>
 void PorLinea(std::string_view texto, F escribir) {
   std::size_t i = 0;
@@ -156,7 +149,7 @@ void LeerPgeneo() {
     // No year has been read when the group fails: the block shows the first year as it stands.
     static const Formato f(
         "(' ERREUR EN LECTURE : UNITE LOGIQUE ',I2,/,' ANNEE LUE                 : ',I4,/,' FIN DE FICHIER')");
-    EscribirBloqueGeneo(Componer(f, u::kPgeneo, JANDEB));
+    EscribirBloqueGeneo(textio::TextoFormato(f, u::kPgeneo, JANDEB));
     if (st > 0) EscribirLineaLog("GENEO: " + g.Error());
   }
   d.PrimerAnio = JANDEB;
@@ -221,7 +214,7 @@ void LeerVeosem() {
             "(' ERREUR EN LECTURE ',/,' SITIO EOLICO      : ',I4,/,' PERIODE DEMANDEE  : ',I4,' A ',I4,/,"
             "' PERIODE LUE       : ',I4,' A ')");
         const float sv = S == S ? Entero4(S) : 0.0f;
-        EscribirBloqueGeneo(Componer(f, p, d.PrimerAnio, d.UltimoAnio, static_cast<int32_t>(sv)));
+        EscribirBloqueGeneo(textio::TextoFormato(f, p, d.PrimerAnio, d.UltimoAnio, static_cast<int32_t>(sv)));
         continue;
       }
       if (!(S < static_cast<float>(kEoSeries + 1)) || S < 1.0f) {
@@ -238,8 +231,8 @@ void LeerVeosem() {
   static const Formato f("(' ERROR DE LECTURA','\\t',' VSE      ',/,'   GRUPO: ',A8,'  max nzz:',I6,'  cant nzz:',I6)");
   for (int32_t p = 1; p <= d.NEO; ++p) {
     const int32_t cuenta = t.RegistrosVeosem(p), maxima = t.SerieMaxima(p);
-    if (cuenta != 1 && cuenta != d.NZV) EscribirBloqueGeneo(Componer(f, d.AEO(p), maxima, cuenta));
-    if (maxima != 1 && maxima != d.NZV) EscribirBloqueGeneo(Componer(f, d.AEO(p), maxima, cuenta));
+    if (cuenta != 1 && cuenta != d.NZV) EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), maxima, cuenta));
+    if (maxima != 1 && maxima != d.NZV) EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), maxima, cuenta));
   }
 }
 
@@ -475,7 +468,7 @@ int32_t CorrerGeneo() {
   const int64_t anios = std::max<int64_t>(0, static_cast<int64_t>(d.UltimoAnio) - d.PrimerAnio + 1);
   for (int32_t iy = 1; iy <= anios; ++iy) {
     const int32_t anio = d.PrimerAnio + iy - 1;
-    const std::string a = Componer(fAnio, anio);
+    const std::string a = textio::TextoFormato(fAnio, anio);
     if (anio == d.UltimoAnio)
       EscribirLineaConsola(a);
     else
@@ -487,7 +480,7 @@ int32_t CorrerGeneo() {
     if (k == 0) {
       // Without the year's hour order the blocks cannot be formed: the year gets no energy.
       static const Formato f("(A,I4)");
-      BufferMensaje = Componer(f, "No se c\xE1lculo Demanda A\xD1O: ", anio);
+      BufferMensaje = textio::TextoFormato(f, "No se c\xE1lculo Demanda A\xD1O: ", anio);
       BufferGeneoConNota();
       corrida.estado = kFalla;
     }

@@ -24,13 +24,6 @@ namespace {
 using textio::Formato;
 namespace u = unidades_geneo;
 
-template <class... V>
-std::string Componer(const Formato& f, const V&... v) {
-  std::string s;
-  textio::ComponerFormato(s, f, v...);
-  return s;
-}
-
 int32_t Truncar(float x) {
   // Toward zero, as a real stored in an integer; values beyond the integers are held at their ends.
   if (!(x == x)) return 0;
@@ -214,7 +207,7 @@ int32_t CURVVP(int32_t& primerAnio, int32_t& ultimoAnio) {
         static const Formato f(
             "(' ERROR - NAMELIST SITIO   : VSLEVA NEGATIVO ',/,' NOMBRE SITIO EOLICO      : ',A8,/,"
             "' VSLEVA  NEGATIF          : ',E9.3)");
-        EscribirBloqueGeneo(Componer(f, d.AEO(p), v(1)));
+        EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), v(1)));
         return 1;
       }
       for (int32_t i = 2; i <= n; ++i) {
@@ -226,7 +219,7 @@ int32_t CURVVP(int32_t& primerAnio, int32_t& ultimoAnio) {
         for (int32_t l = 0; l < std::max(2, (n + 7) / 8); ++l) texto += ",/,8E9.3";
         texto += ")";
         const Formato f(texto);
-        EscribirBloqueGeneo(Componer(f, d.AEO(p), std::span<const float>(v.data(), static_cast<std::size_t>(n))));
+        EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), std::span<const float>(v.data(), static_cast<std::size_t>(n))));
         return 1;
       }
     }

@@ -23,13 +23,6 @@ namespace {
 using namespace unidades_genhy;
 using textio::Formato;
 
-template <class... V>
-std::string Componer(const Formato& f, const V&... v) {
-  std::string s;
-  textio::ComponerFormato(s, f, v...);
-  return s;
-}
-
 void CerrarUnidadesGenhy() {
   for (int u : {kPgenhy, kQhyap, kNtuent, kVslmax, kQhlmin, kQhlmax, kHyfic, kHdispam, kDesHid, kDihid, kMaquinas})
     textio::Cerrar(u);
@@ -84,7 +77,7 @@ int32_t CorrerGenhy() {
         "(' ERREUR EN LECTURE : NAMELIST SITIO',/,"
         "' AUCUN SITE DE STOCKAGE AVEC TABLE D EVAPORATION (BSHSTO = 1, NFCEVA > 0)',/,"
         "' NOMBRE DE SEMAINES INCONNU (NTEEVA) : LES APPORTS NE PEUVENT PAS ETRE LUS')");
-    EscribirBloqueError(Componer(f));
+    EscribirBloqueError(textio::TextoFormato(f));
     return kGenhyFalla;
   }
 
@@ -104,7 +97,7 @@ int32_t CorrerGenhy() {
   e.anosNtuent = e.anosVslmax = e.anosQhlmin = e.anosQhlmax = AniosEnMemoria{d.JANDEB, d.JANDEB - 1};
   static const Formato fAnio("(I5)");
   for (int32_t anio = d.JANDEB; anio <= d.JANFIN; ++anio) {
-    const std::string a = Componer(fAnio, anio);
+    const std::string a = textio::TextoFormato(fAnio, anio);
     if (anio == d.JANFIN) EscribirLineaConsola(a);
     else EscribirTextoConsola(a);
 
@@ -157,7 +150,7 @@ bool AbrirEntradaGenhy(int32_t unidad, std::string_view nombre, std::string_view
   static const Formato f(
       "(' ERREUR EN OUVERTURE DE FICHIER',/,' FICHIER           : ',A,/,"
       "' UNITE LOGIQUE     : ',I4,/,' STATUT D OUVERTURE: ',I6)");
-  EscribirBloqueError(Componer(f, nombre, unidad, st));
+  EscribirBloqueError(textio::TextoFormato(f, nombre, unidad, st));
   return false;
 }
 
@@ -189,7 +182,7 @@ int32_t LeerParametrosGenhy(int32_t unidad) {
   if (st != 0) {
     static const Formato fFalta("(' ERREUR EN LECTURE : NAMELIST PGENHY ABSENTE',/,' FICHIER           : pgenhy')");
     static const Formato fMal("(' ERREUR EN LECTURE : NAMELIST PGENHY',/,' FICHIER           : pgenhy',/,1X,A)");
-    EscribirBloqueError(st < 0 ? Componer(fFalta) : Componer(fMal, g.Error()));
+    EscribirBloqueError(st < 0 ? textio::TextoFormato(fFalta) : textio::TextoFormato(fMal, g.Error()));
     return kGenhyFalla;
   }
   d.JANDEB = JANDEB;

@@ -100,4 +100,7 @@ void EscribirBloqueConsola(std::string_view texto);
 // Opens an input of a fixed unit; a failure is reported with the file's name and unit.
 bool AbrirEntradaGenhy(int32_t unidad, std::string_view nombre, std::string_view estado);
 
+// A count from input, held within 0..limite before it walks a table.
+inline int Acotar(int32_t n, int limite) { return n < 0 ? 0 : (n > limite ? limite : n); }
+
 }  // namespace vorda

@@ -11,8 +11,6 @@ namespace {
 using textio::EscritorLibre;
 using textio::Formato;
 
-int Acotar(int32_t n, int limite) { return n < 0 ? 0 : (n > limite ? limite : n); }
-
 }  // namespace
 
 void EscribirGenhy(int32_t u, int32_t anio) {

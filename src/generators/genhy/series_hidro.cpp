@@ -20,22 +20,13 @@ namespace {
 using namespace unidades_genhy;
 using textio::Formato;
 
-template <class... V>
-std::string Componer(const Formato& f, const V&... v) {
-  std::string s;
-  textio::ComponerFormato(s, f, v...);
-  return s;
-}
-
-int Acotar(int32_t n, int limite) { return n < 0 ? 0 : (n > limite ? limite : n); }
-
 // A record that cannot be read: a value of the wrong kind, or a record cut short by the end of
 // the file. The values after it are not the user's, so the program stops.
 int32_t RegistroIlegible(std::string_view archivo, int unidad, int estado) {
   static const Formato f(
       "(' ERREUR EN LECTURE : FICHIER ',A,/,' UNITE LOGIQUE     : ',I4,/,' LIGNE             : ',I6,/,1X,A)");
   const std::string_view causa = estado < 0 ? "ENREGISTREMENT INCOMPLET EN FIN DE FICHIER" : "VALEUR ILLISIBLE";
-  EscribirBloqueError(Componer(f, archivo, unidad, textio::NumeroRegistro(unidad), causa));
+  EscribirBloqueError(textio::TextoFormato(f, archivo, unidad, textio::NumeroRegistro(unidad), causa));
   return kGenhyFalla;
 }
 
@@ -92,7 +83,7 @@ void BloquePeriodo(int sitio) {
   static const Formato f(
       "(' ERREUR EN LECTURE ',/,' SITE HYDRAULIQUE  : ',I4,/,' PERIODE DEMANDEE  : ',I4,' A ',I4,/,"
       "' PERIODE LUE       : ',I4,' A ',I4)");
-  EscribirBloqueError(Componer(f, sitio, d.JANDZH, d.JANDZH + d.NZH - 1, 0, -1));
+  EscribirBloqueError(textio::TextoFormato(f, sitio, d.JANDZH, d.JANDZH + d.NZH - 1, 0, -1));
 }
 
 // The series a valid record applies to, [desde, hasta]; false for an invalid pair (reported) and
@@ -193,7 +184,7 @@ int32_t LeerHyfic(int32_t unidad) {
       }
     if (j == 0) {
       if (e.NFIC(k) >= kMaxCentralesFicticias) {
-        EscribirBloqueError(Componer(fDemasiadas, sitio, nombre, kMaxCentralesFicticias));
+        EscribirBloqueError(textio::TextoFormato(fDemasiadas, sitio, nombre, kMaxCentralesFicticias));
         return kGenhyFalla;
       }
       j = ++e.NFIC(k);
@@ -223,9 +214,9 @@ int32_t LeerHyfic(int32_t unidad) {
     for (int j = 1; j <= e.NFIC(k); ++j) {
       const int32_t cuenta = e.NREGFIC(j, k), mayor = e.NZHMAXFIC(j, k);
       if (cuenta != 1 && cuenta != d.NZH)
-        EscribirBloqueError(Componer(fCuentas, d.ASHAP(k), e.AFIC(j, k), mayor, cuenta));
+        EscribirBloqueError(textio::TextoFormato(fCuentas, d.ASHAP(k), e.AFIC(j, k), mayor, cuenta));
       if (mayor != 1 && mayor != d.NZH)
-        EscribirBloqueError(Componer(fCuentas, d.ASHAP(k), e.AFIC(j, k), mayor, cuenta));
+        EscribirBloqueError(textio::TextoFormato(fCuentas, d.ASHAP(k), e.AFIC(j, k), mayor, cuenta));
     }
   }
   // The small plants' flows are summed as given, then held like every other flow.
@@ -279,9 +270,9 @@ int32_t LeerQhyap(int32_t unidad) {
     if (e.BSHFIC(k) != 0) continue;
     const int32_t cuenta = e.NREGAP(k), mayor = e.NZHMAXAP(k);
     if (cuenta != 1 && cuenta != d.NZH)
-      EscribirBloqueError(Componer(fCuentas, std::string_view("\t"), d.ASHAP(k), mayor, cuenta));
+      EscribirBloqueError(textio::TextoFormato(fCuentas, std::string_view("\t"), d.ASHAP(k), mayor, cuenta));
     if (mayor != 1 && mayor != d.NZH)
-      EscribirBloqueError(Componer(fCuentas, std::string_view("\t"), d.ASHAP(k), mayor, cuenta));
+      EscribirBloqueError(textio::TextoFormato(fCuentas, std::string_view("\t"), d.ASHAP(k), mayor, cuenta));
   }
   return 0;
 }
@@ -299,7 +290,7 @@ int32_t EscribirReporteFicticias() {
       static const Formato f(
           "(' ERREUR EN OUVERTURE DE FICHIER',/,' FICHIER           : ',A,/,' UNITE LOGIQUE     : ',I4,/,"
           "' STATUT D OUVERTURE: ',I6)");
-      EscribirBloqueError(Componer(f, nombre, kDihid, st));
+      EscribirBloqueError(textio::TextoFormato(f, nombre, kDihid, st));
       estadoGenhy.EstadoDiferido = kGenhyFalla;
     } else {
       static const Formato fCabecera("(A3,';',A4,';',A6,';',A10,';',A3,';',52('PD',I2.2,';'))");
@@ -333,7 +324,7 @@ void VerificarAportes() {
       "(' ERREUR EN LECTURE : APPORTS MANQUANTS',/,' SITE HYDRAULIQUE  : ',A3,/,' UNITE LOGIQUE     :  61 ')");
   for (int s = 1; s <= nsh; ++s) {
     d.ISHAP(s) = BuscarSitioAporte(d.ASH(s));
-    if (d.ISHAP(s) == 0) EscribirBloqueError(Componer(fFalta, d.ASH(s)));
+    if (d.ISHAP(s) == 0) EscribirBloqueError(textio::TextoFormato(fFalta, d.ASH(s)));
   }
   static const Formato fNegativo(
       "(' ERREUR EN LECTURE : APPORTS HYDRAULIQUES ',' UNITE LOGIQUE         :   61',"
@@ -426,7 +417,7 @@ int32_t LeerLimitesAnuales(int32_t anio) {
       const int p = d.IHYHL(h);
       if (c.pide(p) != 1) continue;
       c.mapa(h) = BuscarEntidad(c.codigos, c.cuenta, kMaxEntidadesLimite, d.AHY(p));
-      if (c.mapa(h) == 0) EscribirBloqueError(Componer(fFalta, c.unidad, anio, d.AHY(p)));
+      if (c.mapa(h) == 0) EscribirBloqueError(textio::TextoFormato(fFalta, c.unidad, anio, d.AHY(p)));
     }
   }
   return 0;
@@ -501,7 +492,7 @@ void CalcularTurbinas(int32_t anio) {
       } else {
         const int32_t m = entretenidas(p, w);
         const int32_t n = d.NTU(p) - m;
-        if (n < 0) EscribirBloqueError(Componer(fEntretien, anio, d.AHY(p), w, d.NTU(p), m));
+        if (n < 0) EscribirBloqueError(textio::TextoFormato(fEntretien, anio, d.AHY(p), w, d.NTU(p), m));
         d.XNTUDI(w, p, 0) = static_cast<float>(n) * d.XTUDIS(p);
       }
     }

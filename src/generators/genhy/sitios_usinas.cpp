@@ -18,15 +18,6 @@ namespace {
 using namespace unidades_genhy;
 using textio::Formato;
 
-template <class... V>
-std::string Componer(const Formato& f, const V&... v) {
-  std::string s;
-  textio::ComponerFormato(s, f, v...);
-  return s;
-}
-
-int Acotar(int32_t n, int limite) { return n < 0 ? 0 : (n > limite ? limite : n); }
-
 // The "NON CROISSANT" blocks show two lines of 8 points, and go on 8 a line for a longer table.
 template <class A>
 void AgregarPuntos(textio::Escritor& e, const A& tabla, int32_t n) {
@@ -48,7 +39,7 @@ void BloquePuntos(const Formato& f, std::string_view codigo, const A& tabla, int
 // A malformed group ends the reading: the values after the error are not the user's.
 int32_t GrupoIlegible(const textio::GrupoClave& g) {
   static const Formato f("(' ERREUR EN LECTURE : NAMELIST ',A,/,' FICHIER           : pgenhy',/,1X,A)");
-  EscribirBloqueError(Componer(f, g.Nombre(), g.Error()));
+  EscribirBloqueError(textio::TextoFormato(f, g.Nombre(), g.Error()));
   return kGenhyFalla;
 }
 
@@ -128,7 +119,7 @@ int32_t LeerSitios(int32_t unidad) {
       d.IEVSH(nsh) = nev;
       d.ISHEV(nev) = nsh;
       if (VSLEVA(1) < 0.0f) {
-        EscribirBloqueError(Componer(fNegativo, ASH, VSLEVA(1)));
+        EscribirBloqueError(textio::TextoFormato(fNegativo, ASH, VSLEVA(1)));
       }
       for (int i = 2; i <= NFCEVA; ++i) {
         if (VSLEVA(i) <= VSLEVA(i - 1)) BloquePuntos(fVolumen, ASH.vista(), VSLEVA, NFCEVA);
@@ -169,7 +160,7 @@ void EncadenarSitios() {
       }
     }
     // The sites are read before any study year: the block shows year 0.
-    if (d.ISHAVA(s) == 0) EscribirBloqueError(Componer(fInconnu, 0, d.ASH(s), d.ASHAVA(s)));
+    if (d.ISHAVA(s) == 0) EscribirBloqueError(textio::TextoFormato(fInconnu, 0, d.ASH(s), d.ASHAVA(s)));
   }
   for (int s = 1; s <= nsh; ++s) {
     int actual = s;
@@ -284,7 +275,7 @@ int32_t LeerUsinas(int32_t unidad, int32_t& cuenta) {
       } else {
         e.ListadoFallido = true;
         e.EstadoDiferido = kGenhyFalla;
-        EscribirBloqueError(Componer(fApertura, kDesHid, sa));
+        EscribirBloqueError(textio::TextoFormato(fApertura, kDesHid, sa));
       }
     }
     const int st = g.Leer(unidad);
@@ -298,7 +289,7 @@ int32_t LeerUsinas(int32_t unidad, int32_t& cuenta) {
       const char* nombre;
     } factores[] = {{XTUDIS, "XTUDIS"}, {XPEHY, "XPEHY "}, {XHYPOI, "XHYPOI"}, {XHYARG, "XHYARG"}};
     for (const auto& f : factores)
-      if (f.v < 0.0f || f.v > 1.0f) EscribirBloqueError(Componer(fRango, unidad, JANDEB, JANFIN, AHY, f.nombre, f.v));
+      if (f.v < 0.0f || f.v > 1.0f) EscribirBloqueError(textio::TextoFormato(fRango, unidad, JANDEB, JANFIN, AHY, f.nombre, f.v));
 
     VerificarDimension(NFCVSL, kMaxPuntosCurva, "NFCDIM");
     VerificarDimension(NFCQAP, kMaxPuntosCurva, "NFCDIM");
@@ -306,11 +297,11 @@ int32_t LeerUsinas(int32_t unidad, int32_t& cuenta) {
     if (NFCVSL != 0) {
       if (NFCQAP != 0) {
         // A warning only: to the console, without log line or note.
-        EscribirBloqueConsola(Componer(fAviso, unidad, JANDEB, JANFIN, AHY));
+        EscribirBloqueConsola(textio::TextoFormato(fAviso, unidad, JANDEB, JANFIN, AHY));
         NFCQAP = 0;
       }
       if (NFCVSL > 0) {
-        if (VFCZHY(1) < 0.0f) EscribirBloqueError(Componer(fVNegativo, AHY, VFCZHY(1)));
+        if (VFCZHY(1) < 0.0f) EscribirBloqueError(textio::TextoFormato(fVNegativo, AHY, VFCZHY(1)));
         for (int i = 2; i <= NFCVSL; ++i) {
           if (VFCZHY(i) <= VFCZHY(i - 1)) BloquePuntos(fVCreciente, AHY.vista(), VFCZHY, NFCVSL);
           if (ZFCZHY(i) < ZFCZHY(i - 1)) BloquePuntos(fZCreciente, AHY.vista(), ZFCZHY, NFCVSL);
@@ -318,7 +309,7 @@ int32_t LeerUsinas(int32_t unidad, int32_t& cuenta) {
       }
     }
     if (NFCQAP > 0) {
-      if (QFCZHY(1) < 0.0f) EscribirBloqueError(Componer(fQNegativo, AHY, QFCZHY(1)));
+      if (QFCZHY(1) < 0.0f) EscribirBloqueError(textio::TextoFormato(fQNegativo, AHY, QFCZHY(1)));
       for (int i = 2; i <= NFCQAP; ++i)
         if (QFCZHY(i) <= QFCZHY(i - 1)) BloquePuntos(fQCreciente, AHY.vista(), QFCZHY, NFCQAP);
     }

@@ -15,15 +15,6 @@ namespace {
 using namespace unidades_genhy;
 using textio::Formato;
 
-template <class... V>
-std::string Componer(const Formato& f, const V&... v) {
-  std::string s;
-  textio::ComponerFormato(s, f, v...);
-  return s;
-}
-
-int Acotar(int32_t n, int limite) { return n < 0 ? 0 : (n > limite ? limite : n); }
-
 int BuscarSitio(const Texto<3>& codigo) {
   const DatosHidro& d = datosHidro;
   for (int s = 1; s <= Acotar(d.NSH, kMaxSitiosHidro); ++s)
@@ -126,7 +117,7 @@ int32_t ArmarTopologiaAnual(int32_t anio) {
   for (int i = 1; i <= nsel; ++i)
     for (int j = 1; j <= nsel; ++j)
       if (i != j && u.AHY(enServicio(i)) == u.AHY(enServicio(j)))
-        EscribirBloqueError(Componer(fDoble, kPgenhy, anio, u.AHY(enServicio(i))));
+        EscribirBloqueError(textio::TextoFormato(fDoble, kPgenhy, anio, u.AHY(enServicio(i))));
 
   // 3. Groups: a plant whose site is unknown has no place in the year's network and is left out.
   static const Formato fSitio(
@@ -140,7 +131,7 @@ int32_t ArmarTopologiaAnual(int32_t anio) {
     const int q = enServicio(i);
     const int s = BuscarSitio(u.ASHHY1(q));
     if (s == 0) {
-      EscribirBloqueError(Componer(fSitio, anio, u.AHY(q), std::string_view("ASHHY1"), u.ASHHY1(q)));
+      EscribirBloqueError(textio::TextoFormato(fSitio, anio, u.AHY(q), std::string_view("ASHHY1"), u.ASHHY1(q)));
       continue;
     }
     ++nhy;
@@ -171,7 +162,7 @@ int32_t ArmarTopologiaAnual(int32_t anio) {
     if (d.ASHHY2(p).EnBlanco()) continue;
     const int s = BuscarSitio(d.ASHHY2(p));
     if (s == 0) {
-      EscribirBloqueError(Componer(fSitio, anio, d.AHY(p), std::string_view("ASHHY2"), d.ASHHY2(p)));
+      EscribirBloqueError(textio::TextoFormato(fSitio, anio, d.AHY(p), std::string_view("ASHHY2"), d.ASHHY2(p)));
       continue;
     }
     d.ISYAVHY(p) = PrimerGrupoDesde(s);
@@ -217,10 +208,10 @@ int32_t ArmarTopologiaAnual(int32_t anio) {
         d.IHYHL(h) = p;
         d.ISLHL(h) = d.ISLSY(g);
       } else {
-        EscribirBloqueError(Componer(fBombeo, anio, d.AHY(p), d.AHYTYP(p), d.ASHHY1(p), d.ASHHY2(p)));
+        EscribirBloqueError(textio::TextoFormato(fBombeo, anio, d.AHY(p), d.AHYTYP(p), d.ASHHY1(p), d.ASHHY2(p)));
       }
     } else if (!(d.AHYTYP(p) == "TUR") && !(d.AHYTYP(p) == "FIC")) {
-      EscribirBloqueError(Componer(fTipo, anio, d.AHY(p), d.AHYTYP(p)));
+      EscribirBloqueError(textio::TextoFormato(fTipo, anio, d.AHY(p), d.AHYTYP(p)));
     } else if (d.BSHSTO(s) == 1) {
       const int h = d.NHL + 1;
       if (Excede(h, kMaxUsinasLago, "NHL   ")) return kGenhyFalla;

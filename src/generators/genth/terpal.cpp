@@ -28,12 +28,6 @@ int32_t BuscarCombus(const Texto<3>& codigo) {
   return 0;
 }
 
-std::string Componer(const Formato& f, std::string_view a) {
-  std::string s;
-  textio::ComponerFormato(s, f, a);
-  return s;
-}
-
 void ReportarSinPalier(int32_t linea, char tipo) {
   std::string m = "terpal: la linea ";
   m += std::to_string(linea);
@@ -146,13 +140,13 @@ int32_t LeerTerpal() {
       if (xthuso < 0.0f || xthuso > 100.0f) {
         std::string b;
         textio::ComponerFormato(b, fXthuso, xthuso);
-        EscribirBloqueTermico({std::string(kError72), Componer(fNombre, ath.vista()), b});
+        EscribirBloqueTermico({std::string(kError72), textio::TextoFormato(fNombre, ath.vista()), b});
         LoguearErrorPrograma();
       }
       if (xheuso < 0.0f || xheuso > 100.0f) {
         std::string b;
         textio::ComponerFormato(b, fXheuso, xheuso);
-        EscribirBloqueTermico({std::string(kError72), Componer(fNombre, ath.vista()), b});
+        EscribirBloqueTermico({std::string(kError72), textio::TextoFormato(fNombre, ath.vista()), b});
         LoguearErrorPrograma();
       }
       d.PTHIMP(p) = pthimp * 0.001f;
@@ -165,7 +159,7 @@ int32_t LeerTerpal() {
           d.KCBTH(j, p) = 1;
           DigitoCombustiblePalier(j, p) = digito[i];
         } else {
-          EscribirBloqueTermico({std::string(kError72), Componer(fPalierT, ath.vista()), Componer(fCombInc, codigo[i].vista())});
+          EscribirBloqueTermico({std::string(kError72), textio::TextoFormato(fPalierT, ath.vista()), textio::TextoFormato(fCombInc, codigo[i].vista())});
           LoguearErrorPrograma();
         }
       }
@@ -179,7 +173,7 @@ int32_t LeerTerpal() {
       if (posicion > 0) {
         d.ITTH(p) = posicion;
       } else {
-        EscribirBloqueTermico({std::string(kError72), Componer(fPalierT, ath.vista()), Componer(fTipo, tipoPalier.vista())});
+        EscribirBloqueTermico({std::string(kError72), textio::TextoFormato(fPalierT, ath.vista()), textio::TextoFormato(fTipo, tipoPalier.vista())});
         LoguearErrorPrograma();
       }
       continue;
@@ -226,7 +220,7 @@ int32_t LeerTerpal() {
       if (g > 0) {
         t.Palier(g) = p;
       } else {
-        EscribirBloqueTermico({std::string(kError72), Componer(fPalierG, d.ATH(p).vista()), Componer(fGrupo, nombre.vista())});
+        EscribirBloqueTermico({std::string(kError72), textio::TextoFormato(fPalierG, d.ATH(p).vista()), textio::TextoFormato(fGrupo, nombre.vista())});
         LoguearErrorPrograma();
       }
       // The class slots keep the fuels of the palier's last machine line.
@@ -250,8 +244,8 @@ int32_t LeerTerpal() {
           }
           tr.ClaseMaquina(posicion, p) = codigo[i];
         } else {
-          EscribirBloqueTermico({std::string(kError72), Componer(fPalierC, d.ATH(p).vista()), Componer(fGrupoC, nombre.vista()),
-                          Componer(fCombC, codigo[i].vista())});
+          EscribirBloqueTermico({std::string(kError72), textio::TextoFormato(fPalierC, d.ATH(p).vista()), textio::TextoFormato(fGrupoC, nombre.vista()),
+                          textio::TextoFormato(fCombC, codigo[i].vista())});
           LoguearErrorPrograma();
         }
         bool asignado = false;
