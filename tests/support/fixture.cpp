@@ -51,6 +51,15 @@ std::vector<std::string> LineasArchivo(const std::string& ruta) {
   return v;
 }
 
+bool Contiene(const std::vector<std::string>& lineas, const std::string& texto) { return Cuenta(lineas, texto) > 0; }
+
+int Cuenta(const std::vector<std::string>& lineas, const std::string& texto) {
+  int n = 0;
+  for (const auto& l : lineas)
+    if (l.find(texto) != std::string::npos) ++n;
+  return n;
+}
+
 void CopiarArbol(const std::string& desde, const std::string& hacia) {
   fs::copy(desde, hacia, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }

@@ -27,6 +27,9 @@ bool ExisteArchivo(const std::string& ruta);
 void EscribirArchivo(const std::string& ruta, std::string_view contenido);
 // Lines of a file without their "\n".
 std::vector<std::string> LineasArchivo(const std::string& ruta);
+// Whether some line holds the text, and how many lines do.
+bool Contiene(const std::vector<std::string>& lineas, const std::string& texto);
+int Cuenta(const std::vector<std::string>& lineas, const std::string& texto);
 // Copies a directory tree (for fixtures under tests/<folder>/data).
 void CopiarArbol(const std::string& desde, const std::string& hacia);
 // Path of a fixture: tests/<carpeta>/data/<nombre> in the source tree.

@@ -201,17 +201,4 @@ inline std::vector<BloqueGeneo> LeerBloques(const std::string& ruta) {
   return r;
 }
 
-inline bool Contiene(const std::vector<std::string>& lineas, const std::string& texto) {
-  for (const auto& l : lineas)
-    if (l.find(texto) != std::string::npos) return true;
-  return false;
-}
-
-inline int Cuenta(const std::vector<std::string>& lineas, const std::string& texto) {
-  int n = 0;
-  for (const auto& l : lineas)
-    if (l.find(texto) != std::string::npos) ++n;
-  return n;
-}
-
 }  // namespace vorda::prueba

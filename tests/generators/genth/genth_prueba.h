@@ -58,17 +58,4 @@ class CasoGenth : public EnDirectorioTemporal {
   }
 };
 
-inline bool Contiene(const std::vector<std::string>& lineas, const std::string& texto) {
-  for (const auto& l : lineas)
-    if (l.find(texto) != std::string::npos) return true;
-  return false;
-}
-
-inline int Cuenta(const std::vector<std::string>& lineas, const std::string& texto) {
-  int n = 0;
-  for (const auto& l : lineas)
-    if (l.find(texto) != std::string::npos) ++n;
-  return n;
-}
-
 }  // namespace vorda::prueba
