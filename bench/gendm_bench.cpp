@@ -1,5 +1,6 @@
 // GENDM on a generated case at the limits of its tables: 30 regions, 300 sectors, 100 demand
-// series, 5 load blocks, 15 study years. Reports the time of the whole run and per study year.
+// series, 5 load blocks, 15 study years. Reports the time of the whole run and per study year,
+// without and with the per-agent block report rPDEMBH (its sums and its 15 yearly files).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -30,7 +31,7 @@ std::string Region(int r) {
   return "R" + std::string(2 - n.size(), '0') + n;
 }
 
-void GenerarCaso() {
+void GenerarCaso(int kpdembh) {
   fs::create_directories("internos");
   fs::create_directories("report");
   std::string g = " &PGENDM NAN = 15, LDADEB = 270101, NTY = 7, JTYOR = 1, 2, 3, 4, 5, 6, 7, JTYSL = 6, JTYFE = 7,\n";
@@ -44,7 +45,7 @@ void GenerarCaso() {
        " LDAFE = 270101, 271225, 298*0, LDASL = 150*0, NTE = 52, NPO = 5, NHE = 5, 20, 40, 50, 53,\n"
        " NZD = 100, BCOUPE = 0, BMOENE = 0, PDMPRV = 0.0, XDMPRV = 0.0, BADETE = 0, BMONOT = 1, BSORTO = 0,\n"
        " BLOHOR = 7*'v', 11*'r', 5*'p', 'v', BOPTIM = 0, COMAHUE = 'R30', KHIMPBH = 0, KHIMPZLK = 1,\n"
-       " KAGENTES = 0, KPDEMBH = 0, ARGTEMPHI = 30*0 /\n";
+       " KAGENTES = 0, KPDEMBH = " + std::to_string(kpdembh) + ", ARGTEMPHI = 30*0 /\n";
   Escribir("pgendm", g);
   Escribir("pvorda", " &PVORDA JANDEB = 2027, JANFIN = 2041, JTEDEB = 1, JTEFIN = 52, NZZ = 100 /\n");
   std::string p = "titulo\n";
@@ -68,7 +69,7 @@ void GenerarCaso() {
   Escribir("fact", "titulo\n");
 }
 
-void BM_GendmEnLosLimites(benchmark::State& estado) {
+void CorrerEnLosLimites(benchmark::State& estado, int kpdembh) {
   char plantilla[] = "/tmp/gendm-bench-XXXXXX";
   const char* dir = ::mkdtemp(plantilla);
   if (!dir) {
@@ -77,7 +78,7 @@ void BM_GendmEnLosLimites(benchmark::State& estado) {
   }
   const fs::path anterior = fs::current_path();
   fs::current_path(dir);
-  GenerarCaso();
+  GenerarCaso(kpdembh);
   for (auto _ : estado) {
     int32_t numero = 2, caso = 1;
     const int32_t st = vorda::GENDM(&numero, &caso);
@@ -89,6 +90,9 @@ void BM_GendmEnLosLimites(benchmark::State& estado) {
   fs::current_path(anterior);
   fs::remove_all(dir);
 }
+void BM_GendmEnLosLimites(benchmark::State& estado) { CorrerEnLosLimites(estado, 0); }
+void BM_GendmEnLosLimitesConRPDEMBH(benchmark::State& estado) { CorrerEnLosLimites(estado, 1); }
 BENCHMARK(BM_GendmEnLosLimites)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GendmEnLosLimitesConRPDEMBH)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

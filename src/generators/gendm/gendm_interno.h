@@ -111,9 +111,11 @@ extern PvordaGendm pvordaGendm;
 // Agents: outside the agents variant every sector is its own agent.
 struct AgentesDemanda {
   int32_t NumeroAgentes = 0;
-  Arreglo<Texto<8>, 1, 200> NombreAgente;
-  Arreglo<int32_t, 1, 200> SectoresAgente;
-  Arreglo<int32_t, 1, 200, 1, 5> SectorAgente;
+  // Sized for the sectors: outside the agents variant every sector (up to 300) is its own agent,
+  // while the agents variant itself is refused above 200 agents.
+  Arreglo<Texto<8>, 1, 300> NombreAgente;
+  Arreglo<int32_t, 1, 300> SectoresAgente;
+  Arreglo<int32_t, 1, 300, 1, 5> SectorAgente;
   Arreglo<int32_t, 1, 300> AgenteSector;
   Arreglo<float, 1, 300> ParticipacionSector;  // percent of the agent
   Arreglo<int32_t, 1, 300> IndiceCoeficienteSector;
@@ -189,7 +191,7 @@ struct HorasDemanda {
   Arreglo<int32_t, 1, 8784> OrdenHorasSemana;
   Arreglo<int32_t, 1, 24, 1, 366> BloqueHora;  // 0: the hour is in no block
   // GWh by agent, week, block and series; only the per-agent block report reads it.
-  Arreglo<float, 1, 200, 1, 52, 1, 5, 0, 100> DemandaAgenteBloque;
+  Arreglo<float, 1, 300, 1, 52, 1, 5, 0, 100> DemandaAgenteBloque;
   int32_t EstadoAleatorio = 0;
 };
 extern HorasDemanda horasDemanda;

@@ -115,7 +115,7 @@ void EscribirReportePorAgente(int32_t anio) {
     for (int32_t s = 0; s <= 100; ++s)
       for (int32_t b = 1; b <= 5; ++b)
         for (int32_t w = desde < 1 ? 1 : desde; w <= hasta && w <= 52; ++w)
-          for (int32_t a = 1; a <= 200; ++a) H.DemandaAgenteBloque(a, w, b, s) = 0.0f;
+          for (int32_t a = 1; a <= decltype(H.DemandaAgenteBloque)::Hi(0); ++a) H.DemandaAgenteBloque(a, w, b, s) = 0.0f;
   };
   if (anio == V.JANDEB && V.JTEDEB > 1) borrar(1, V.JTEDEB - 1);
   if (anio == V.JANFIN && V.JTEFIN < 52) borrar(V.JTEFIN + 1, D.NTEDM);

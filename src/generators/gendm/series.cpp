@@ -1,6 +1,8 @@
 // The year's demand: from the sectors' hourly demand to the block means of each week, region and
 // series, and the sorted hour order left for the wind and solar generator.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,17 +191,99 @@ void CalcularDesvios(int32_t iy) {
   }
 }
 
+// The per-agent block sums of the random series, week by week. A cell takes its terms in the
+// order of the draws' nesting (regions, then the region's sectors, then the week's days and
+// hours), since a single-precision sum depends on its order; only the layout differs: one week at
+// a time, with the series innermost, so that each hour adds one contiguous row of series.
+class SumasAgentes {
+ public:
+  // Series are padded to whole groups of kGrupo, so that the row loop has a fixed length the
+  // compiler turns into vector code; the padded lanes carry factor 0 and are never stored.
+  static constexpr int32_t kGrupo = 8;
+  static constexpr int32_t kAgentes = decltype(HorasDemanda::DemandaAgenteBloque)::Hi(0);
+  static constexpr int32_t kBloques = decltype(HorasDemanda::DemandaAgenteBloque)::Hi(2);
+
+  SumasAgentes(int32_t series, int32_t semanas, int32_t regiones)
+      : series_(series),
+        grupos_((series + kGrupo - 1) / kGrupo),
+        ancho_(grupos_ * kGrupo),
+        regiones_(regiones),
+        factores_(static_cast<std::size_t>(semanas) * regiones * ancho_, 0.0f),
+        semana_(static_cast<std::size_t>(kAgentes) * kBloques * ancho_, 0.0f) {}
+
+  // The factor of series s, week w and region r, as the draw gave it.
+  void Factor(int32_t s, int32_t w, int32_t r, float f) { Fila(w, r)[s - 1] = f; }
+
+  void SumarSemana(int32_t w, const std::vector<std::vector<int32_t>>& sectoresRegion) {
+    const auto& S = sectoresDemanda;
+    const auto& A = agentesDemanda;
+    auto& H = horasDemanda;
+    std::fill(semana_.begin(), semana_.end(), 0.0f);
+    bool conSumas[kAgentes + 1] = {};
+    for (int32_t r = 1; r <= regiones_; ++r) {
+      const float* f = Fila(w, r);
+      for (int32_t j : sectoresRegion[r]) {
+        const float divisor = 1.0f + A.DivisorSector(j);
+        if (divisor == 0.0f) continue;
+        const int32_t a = A.AgenteSector(j);
+        // An agent beyond the table's agents has no place in it.
+        if (a < 1 || a > kAgentes) continue;
+        conSumas[a] = true;
+        float* cuenta = Agente(a);
+        const float* v = &S.DemandaHorariaSector(1, 7 * (w - 1) + 1, j);
+        const int32_t* bloques = &H.BloqueHora(1, 7 * (w - 1) + 1);
+        for (int32_t k = 0; k < 7 * 24; ++k) {
+          const int32_t b = bloques[k];
+          if (b < 1 || b > kBloques) continue;
+          SumarFila(cuenta + static_cast<std::size_t>(b - 1) * ancho_, f, v[k], divisor);
+        }
+      }
+    }
+    for (int32_t s = 1; s <= series_; ++s)
+      for (int32_t b = 1; b <= kBloques; ++b) {
+        float* destino = &H.DemandaAgenteBloque(1, w, b, s);
+        for (int32_t a = 1; a <= kAgentes; ++a)
+          if (conSumas[a]) destino[a - 1] = Agente(a)[static_cast<std::size_t>(b - 1) * ancho_ + (s - 1)];
+      }
+  }
+
+ private:
+  float* Fila(int32_t w, int32_t r) {
+    return factores_.data() + (static_cast<std::size_t>(w - 1) * regiones_ + (r - 1)) * ancho_;
+  }
+  float* Agente(int32_t a) { return semana_.data() + static_cast<std::size_t>(a - 1) * kBloques * ancho_; }
+
+  // The term of each series is (value x factor) / divisor. The division stays even for the
+  // divisor 1, where it is exact, so that no target's multiply-add can fuse the product into the
+  // sum and skip its rounding. The rows of sums and of factors never overlap: saying so lets the
+  // compiler vectorise the loop.
+  void SumarFila(float* __restrict cuenta, const float* __restrict f, float x, float divisor) const {
+    for (int32_t g = 0; g < grupos_; ++g) {
+      float* __restrict c = cuenta + g * kGrupo;
+      const float* __restrict q = f + g * kGrupo;
+      for (int32_t i = 0; i < kGrupo; ++i) c[i] += x * q[i] / divisor;
+    }
+  }
+
+  int32_t series_, grupos_, ancho_, regiones_;
+  std::vector<float> factores_;  // (series, region, week), series fastest
+  std::vector<float> semana_;    // the week's sums: (series, block, agent), series fastest
+};
+
 // Random series around the mean: one normal draw per series, week and region (or per series
 // and week for all regions together), taken from the stored table in order across the run.
 void ConstruirSeriesAleatorias(bool conAgentes) {
   const auto& P = parametrosGendm;
   const auto& S = sectoresDemanda;
-  const auto& A = agentesDemanda;
   auto& D = datosDemanda;
   auto& H = horasDemanda;
   std::vector<std::vector<int32_t>> sectoresRegion(static_cast<std::size_t>(D.NRG) + 1);
   for (int32_t j = 1; j <= P.NSR; ++j)
     if (S.RegionSector(j) >= 1) sectoresRegion[S.RegionSector(j)].push_back(j);
+  // The agents' sums need every series' factor of a week at once: the draws keep their order and
+  // the factors are kept for the sums that follow.
+  std::unique_ptr<SumasAgentes> sumas;
+  if (conAgentes && D.NZD >= 1) sumas = std::make_unique<SumasAgentes>(D.NZD, D.NTEDM, D.NRG);
   for (int32_t s = 1; s <= D.NZD; ++s)
     for (int32_t w = 1; w <= D.NTEDM; ++w) {
       float z = 0.0f;
@@ -208,20 +292,11 @@ void ConstruirSeriesAleatorias(bool conAgentes) {
         if (P.BSORTO == 0) z = CalcularDesvioNormal(H.EstadoAleatorio);
         const float f = static_cast<float>(1.0 + static_cast<double>(z) * static_cast<double>(D.DesvioRegion(r)));
         for (int32_t p = 1; p <= D.NPO; ++p) D.DemandaBloque(w, p, r, s) = D.DemandaBloque(w, p, r, 0) * f;
-        if (!conAgentes) continue;
-        for (int32_t j : sectoresRegion[r]) {
-          const float divisor = 1.0f + A.DivisorSector(j);
-          if (divisor == 0.0f) continue;
-          const int32_t a = A.AgenteSector(j);
-          for (int32_t d = 7 * (w - 1) + 1; d <= 7 * w; ++d)
-            for (int h = 1; h <= 24; ++h) {
-              const int32_t b = H.BloqueHora(h, d);
-              if (b < 1) continue;
-              H.DemandaAgenteBloque(a, w, b, s) += S.DemandaHorariaSector(h, d, j) * f / divisor;
-            }
-        }
+        if (sumas) sumas->Factor(s, w, r, f);
       }
     }
+  if (sumas)
+    for (int32_t w = 1; w <= D.NTEDM; ++w) sumas->SumarSemana(w, sectoresRegion);
 }
 
 void SumarHistorico(int32_t anio) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/drivers.h"
 #include "generators/gendm/gendm_interno.h"
 #include "generators/gendm/gendm_prueba.h"
 
@@ -76,3 +77,42 @@ TEST_F(CasoGendm, HistoricoSumaALaRegionComahue) {
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda::prueba {
+namespace {
+
+// Outside the agents variant every sector is its own agent, so up to 300 agents: the agent
+// tables hold the sectors' limit, not the agents variant's 200.
+TEST_F(CasoGendm, MoreSectorsThanTheAgentsVariantAllowsEachAreTheirOwnAgent) {
+  auto nombre = [](int s) { return "S" + std::to_string(s); };
+  std::string g = " &PGENDM NAN = 1, LDADEB = 270101, NTY = 1, JTYOR = 7*1, JTYSL = 1, JTYFE = 1,\n NRG = 1, ARG = 'AAA',\n";
+  g += " NSR = 250,\n ASR = ";
+  for (int s = 1; s <= 250; ++s) g += "'" + nombre(s) + "', ";
+  g += "\n ARGSR = 250*'AAA', LDACNX = 250*0, XDMTYP = 250*0.0, XDMSIG = 250*0.0, BTSEAN = 0, NSA = 1, JSADEB = 1,\n"
+       " LDAFE = 150*0, LDASL = 150*0, NTE = 52, NPO = 3, NHE = 7, 56, 105, NZD = 2, BCOUPE = 0, BMOENE = 0,\n"
+       " PDMPRV = 0.0, XDMPRV = 0.0, BADETE = 0, BMONOT = 1, BSORTO = 0, BLOHOR = 24*'v', BOPTIM = 0,\n"
+       " COMAHUE = 'AAA', KHIMPBH = 0, KHIMPZLK = 0, KAGENTES = 0, KPDEMBH = 1, ARGTEMPHI = 30*0 /\n";
+  EscribirArchivo("pgendm", g);
+  EscribirArchivo("pvorda", " &PVORDA JANDEB = 2027, JANFIN = 2027, JTEDEB = 1, JTEFIN = 52, NZZ = 2 /\n");
+  std::string p = "titulo\n";
+  for (int s = 1; s <= 250; ++s) {
+    p += nombre(s) + " UNO NUL";
+    for (int h = 1; h <= 24; ++h) p += " 1";
+    p += "\n";
+  }
+  EscribirArchivo("pdmtyp", p);
+  EscribirArchivo("tsean", "titulo\n");
+  std::string e = "titulo\n";
+  for (int s = 1; s <= 250; ++s) e += nombre(s) + " 2027 87.6\n";
+  EscribirArchivo("edm", e);
+  EscribirArchivo("esrmo", "titulo\n");
+  EscribirArchivo("fact", "titulo\n");
+  ReportesActivos = true;
+  ASSERT_EQ(Correr(1), 0);
+  // The last sector has its row in the per-agent report.
+  const std::string reporte = LeerArchivo("report/C001_2027rPDEMBH.CSV");
+  EXPECT_NE(reporte.find("S250"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorda::prueba
