@@ -742,9 +742,29 @@ struct Escritor::Impl {
     const std::size_t cap = static_cast<std::size_t>(w > 0 ? w : 310) + static_cast<std::size_t>(d) + 8;
     Temporal t(cap);
     char* s = t.data();
-    const auto r = std::to_chars(s, s + cap, x, std::chars_format::fixed, d);
-    std::size_t n = static_cast<std::size_t>(r.ptr - s);
-    if (d == 0) s[n++] = '.';  // to_chars leaves out the point when there are no decimals
+    std::size_t n = 0;
+    if (d <= 8 && ax < 1.0e9 && static_cast<double>(static_cast<float>(x)) == x) {
+      // A value of at most 24 significant bits (every 32-bit real) times 10^d is exact in a
+      // double, so rounding the product to an integer rounds the value itself, ties to even,
+      // as the general path does; reports are mostly such values, and this path is cheap.
+      static constexpr double kEscala[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+      static constexpr uint64_t kDivisor[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+      const auto m = static_cast<uint64_t>(std::nearbyint(ax * kEscala[d]));
+      if (std::signbit(x)) s[n++] = '-';
+      const auto ent = std::to_chars(s + n, s + cap, m / kDivisor[d]);
+      n = static_cast<std::size_t>(ent.ptr - s);
+      s[n++] = '.';
+      uint64_t frac = m % kDivisor[d];
+      for (int32_t k = d; k > 0; --k) {
+        s[n + static_cast<std::size_t>(k) - 1] = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+      }
+      n += static_cast<std::size_t>(d);
+    } else {
+      const auto r = std::to_chars(s, s + cap, x, std::chars_format::fixed, d);
+      n = static_cast<std::size_t>(r.ptr - s);
+      if (d == 0) s[n++] = '.';  // to_chars leaves out the point when there are no decimals
+    }
     const std::size_t ini = s[0] == '-' ? 1 : 0;
     // "0." before decimals is the optional zero; with no decimals it is the only digit.
     const bool cero = d > 0 && s[ini] == '0' && s[ini + 1] == '.';

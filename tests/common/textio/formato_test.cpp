@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -637,6 +639,40 @@ TEST_F(FormatoLecturaUnidad, LoEscritoSeLeeIgual) {
   EXPECT_EQ(x, 3.25);
   EXPECT_EQ(y, 6.02e23);
   EXPECT_TRUE(l);
+}
+
+}  // namespace
+}  // namespace vorda::textio
+
+namespace vorda::textio {
+namespace {
+
+// 32-bit reals take a short path through Fw.d; it must give the correctly rounded decimals of
+// the exact value, as the general path does (to_chars is the reference here).
+TEST(FormatoFRapido, AgreesWithTheExactDecimalsOfEvery32BitReal) {
+  uint32_t estado = 12345u;
+  auto siguiente = [&estado] {
+    estado = estado * 1664525u + 1013904223u;
+    return estado;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    uint32_t bits = siguiente();
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (!std::isfinite(v) || std::fabs(v) >= 1.0e9f) continue;
+    if (i % 3 == 0) v = static_cast<float>(static_cast<int32_t>(siguiente() % 2000000) - 1000000) / 1000.0f;
+    if (i % 7 == 0) v = static_cast<float>(siguiente() % 100000) / 8.0f + 0.0625f;  // exact ties
+    const int d = static_cast<int>(siguiente() % 9);
+    char ref[64];
+    const auto r = std::to_chars(ref, ref + sizeof ref, static_cast<double>(v), std::chars_format::fixed, d);
+    std::string esperado(ref, r.ptr);
+    if (d == 0) esperado += '.';
+    if (esperado.size() < 30) esperado = std::string(30 - esperado.size(), ' ') + esperado;
+    const Formato f("(F30." + std::to_string(d) + ")");
+    std::string obtenido;
+    ASSERT_EQ(ComponerFormato(obtenido, f, v), 0);
+    ASSERT_EQ(obtenido, esperado) << "value bits " << bits << " d " << d;
+  }
 }
 
 }  // namespace
