@@ -743,13 +743,21 @@ struct Escritor::Impl {
     Temporal t(cap);
     char* s = t.data();
     std::size_t n = 0;
-    if (d <= 8 && ax < 1.0e9 && static_cast<double>(static_cast<float>(x)) == x) {
-      // A value of at most 24 significant bits (every 32-bit real) times 10^d is exact in a
-      // double, so rounding the product to an integer rounds the value itself, ties to even,
-      // as the general path does; reports are mostly such values, and this path is cheap.
-      static constexpr double kEscala[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-      static constexpr uint64_t kDivisor[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-      const auto m = static_cast<uint64_t>(std::nearbyint(ax * kEscala[d]));
+    static constexpr double kEscala[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (d <= 9 && ax * kEscala[d] < 4.0e15) {
+      // The product by 10^d (an exact double) is y plus the residual fma gives exactly, so the
+      // fraction of the exact product is (y - floor(y)) + residual, and its comparison with one
+      // half decides the rounding (ties to even) exactly, as the general path would; reports
+      // are mostly such values, and this is far cheaper. Below 2^52 the floor and the
+      // difference are exact and the residual is at most a quarter.
+      static constexpr uint64_t kDivisor[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                              1000000000};
+      const double y = ax * kEscala[d];
+      const double residuo = std::fma(ax, kEscala[d], -y);
+      const double piso = std::floor(y);
+      const double exceso = ((y - piso) - 0.5) + residuo;
+      auto m = static_cast<uint64_t>(piso);
+      if (exceso > 0.0 || (exceso == 0.0 && (m & 1u) != 0)) ++m;
       if (std::signbit(x)) s[n++] = '-';
       const auto ent = std::to_chars(s + n, s + cap, m / kDivisor[d]);
       n = static_cast<std::size_t>(ent.ptr - s);

@@ -647,32 +647,64 @@ TEST_F(FormatoLecturaUnidad, LoEscritoSeLeeIgual) {
 namespace vorda::textio {
 namespace {
 
-// 32-bit reals take a short path through Fw.d; it must give the correctly rounded decimals of
-// the exact value, as the general path does (to_chars is the reference here).
-TEST(FormatoFRapido, AgreesWithTheExactDecimalsOfEvery32BitReal) {
-  uint32_t estado = 12345u;
+// Most values take a short path through Fw.d; it must give the correctly rounded decimals of
+// the exact value, as the general path does (to_chars is the reference here), for 32-bit and
+// 64-bit reals, exact ties and values at the edge of the short path.
+TEST(FormatoFRapido, AgreesWithTheExactDecimalsOfTheValue) {
+  uint64_t estado = 12345u;
   auto siguiente = [&estado] {
-    estado = estado * 1664525u + 1013904223u;
-    return estado;
+    estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+    return estado >> 11;
   };
-  for (int i = 0; i < 200000; ++i) {
-    uint32_t bits = siguiente();
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    if (!std::isfinite(v) || std::fabs(v) >= 1.0e9f) continue;
-    if (i % 3 == 0) v = static_cast<float>(static_cast<int32_t>(siguiente() % 2000000) - 1000000) / 1000.0f;
-    if (i % 7 == 0) v = static_cast<float>(siguiente() % 100000) / 8.0f + 0.0625f;  // exact ties
-    const int d = static_cast<int>(siguiente() % 9);
-    char ref[64];
-    const auto r = std::to_chars(ref, ref + sizeof ref, static_cast<double>(v), std::chars_format::fixed, d);
+  auto comprobar = [](double v, int d) {
+    char ref[400];
+    const auto r = std::to_chars(ref, ref + sizeof ref, v, std::chars_format::fixed, d);
     std::string esperado(ref, r.ptr);
     if (d == 0) esperado += '.';
-    if (esperado.size() < 30) esperado = std::string(30 - esperado.size(), ' ') + esperado;
-    const Formato f("(F30." + std::to_string(d) + ")");
+    if (esperado.size() < 40) esperado = std::string(40 - esperado.size(), ' ') + esperado;
+    if (esperado.size() > 40) esperado = std::string(40, '*');
+    const Formato f("(F40." + std::to_string(d) + ")");
     std::string obtenido;
     ASSERT_EQ(ComponerFormato(obtenido, f, v), 0);
-    ASSERT_EQ(obtenido, esperado) << "value bits " << bits << " d " << d;
+    ASSERT_EQ(obtenido, esperado) << std::hexfloat << v << " d " << d;
+  };
+  for (int i = 0; i < 300000; ++i) {
+    const int d = static_cast<int>(siguiente() % 11);
+    double v = 0.0;
+    switch (i % 6) {
+      case 0: {  // any 32-bit real of a plausible size
+        const auto bits = static_cast<uint32_t>(siguiente());
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        if (!std::isfinite(x) || std::fabs(x) >= 1.0e12f) continue;
+        v = x;
+        break;
+      }
+      case 1:
+        v = static_cast<float>(static_cast<int64_t>(siguiente() % 2000000) - 1000000) / 1000.0f;
+        break;
+      case 2:  // exact ties at some decimal
+        v = static_cast<double>(siguiente() % 100000) / 8.0 + 0.0625;
+        break;
+      case 3:  // 64-bit quotients like those of the reports
+        v = static_cast<double>(siguiente() % 10000000) / static_cast<double>(1 + siguiente() % 9999) * 1.000001;
+        break;
+      case 4: {  // near the edge of the short path
+        v = std::ldexp(static_cast<double>(siguiente() % (1ull << 52)), -static_cast<int>(siguiente() % 40));
+        break;
+      }
+      default: {  // values a hair from a half of the last decimal
+        const double base = static_cast<double>(siguiente() % 1000000) + 0.5;
+        v = std::nextafter(base / std::pow(10.0, d), (i & 1) ? 1e300 : -1e300);
+        break;
+      }
+    }
+    if (siguiente() & 1) v = -v;
+    comprobar(v, d);
   }
+  comprobar(-0.0, 3);
+  comprobar(0.0005, 3);
+  comprobar(4.0e15, 0);
 }
 
 }  // namespace
