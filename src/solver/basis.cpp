@@ -46,30 +46,62 @@ inline void EfectoSR(ProblemaLP& P, int32_t e, double f) {
 inline void RecorrerArbol(ProblemaLP& P, int32_t b, int32_t desp, bool asignar, bool conSR) {
   const int32_t jnc = P.JNC(b);
   const int32_t ultimo = P.JNDMUM(b);
-  for (int32_t p = P.JNDMUM(b - 1) + 1; p <= ultimo; ++p) {
-    int32_t e = P.MUM(p);
-    double f;
-    if (p <= jnc) {
-      if (e > 0) {
-        f = P.WSOM(desp + P.MG2(e));
-        P.WSOM(desp + P.MG1(e)) += f;
-      } else {
-        e = -e;
-        const double w1 = P.WSOM(desp + P.MG1(e));
-        f = -w1;
-        P.WSOM(desp + P.MG2(e)) += w1;
-      }
-    } else {
-      const int32_t m = P.MG1(e);
-      f = m < 0 ? -P.WSOM(desp - m) : P.WSOM(desp + m);
-    }
+  double* w = &P.WSOM(1) - 1 + desp;
+  double* abars = &P.ABARS(1) - 1;
+  const int16_t* mg1 = &P.MG1(1) - 1;
+  const int16_t* mg2 = &P.MG2(1) - 1;
+  const int32_t* mum = &P.MUM(1) - 1;
+  // Tree part: the arc carries its child's total to its parent, with the sign of its direction
+  // (the child is MG2 for an arc stored positive, MG1 for one stored negative); the choice is
+  // made by selection, which the signs of the stored arcs leave unpredictable for a branch.
+  const int32_t finArbol = jnc < ultimo ? jnc : ultimo;
+  for (int32_t p = P.JNDMUM(b - 1) + 1; p <= finArbol; ++p) {
+    const int32_t m = mum[p];
+    const bool positivo = m > 0;
+    const int32_t e = positivo ? m : -m;
+    const int32_t hijo = positivo ? mg2[e] : mg1[e];
+    const int32_t padre = positivo ? mg1[e] : mg2[e];
+    const double x = w[hijo];
+    w[padre] += x;
+    const double f = positivo ? x : -x;
     if (asignar) {
-      P.ABARS(p) = f;
+      abars[p] = f;
     } else {
-      P.ABARS(p) += f;
+      abars[p] += f;
     }
     if (conSR && f != 0.0) EfectoSR(P, e, f);
   }
+  for (int32_t p = (jnc > P.JNDMUM(b - 1) ? jnc : P.JNDMUM(b - 1)) + 1; p <= ultimo; ++p) {
+    const int32_t e = mum[p];
+    const int32_t m = mg1[e];
+    const double f = m < 0 ? -w[-m] : w[m];
+    if (asignar) {
+      abars[p] = f;
+    } else {
+      abars[p] += f;
+    }
+    if (conSR && f != 0.0) EfectoSR(P, e, f);
+  }
+}
+
+// Largest |x[p]| for p0 <= p <= p1, 0 if none. Four running maxima break the chain of
+// dependent comparisons; the maximum of a set of magnitudes does not depend on the order in
+// which they are compared (a NaN is passed over in every order), so the value is the one the
+// plain left-to-right pass gives.
+inline double MayorAbsoluto(const double* x, int32_t p0, int32_t p1) {
+  double m0 = 0.0;
+  double m1 = 0.0;
+  double m2 = 0.0;
+  double m3 = 0.0;
+  int32_t p = p0;
+  for (; p + 3 <= p1; p += 4) {
+    m0 = Mayor(m0, std::fabs(x[p]));
+    m1 = Mayor(m1, std::fabs(x[p + 1]));
+    m2 = Mayor(m2, std::fabs(x[p + 2]));
+    m3 = Mayor(m3, std::fabs(x[p + 3]));
+  }
+  for (; p <= p1; ++p) m0 = Mayor(m0, std::fabs(x[p]));
+  return Mayor(Mayor(m0, m1), Mayor(m2, m3));
 }
 
 }  // namespace
@@ -196,11 +228,25 @@ void CBARST(int32_t modo) {
 
   for (int32_t b = 1; b <= C.NBLOC; ++b) {
     if (P.IBLTOU(b) == 0) continue;
-    double m = 0.0;
-    for (int32_t p = P.JNDMUM(b - 1) + 1; p <= P.JNDMUM(b); ++p) m = Mayor(m, std::fabs(P.ABARS(p)));
-    const double u = m * ETA;
-    for (int32_t p = P.JNDMUM(b - 1) + 1; p <= P.JNDMUM(b); ++p) {
-      if (std::fabs(P.ABARS(p)) < u) P.ABARS(p) = 0.0;
+    double* x = &P.ABARS(1) - 1;
+    const int32_t p0 = P.JNDMUM(b - 1) + 1;
+    const int32_t p1 = P.JNDMUM(b);
+    const double u = MayorAbsoluto(x, p0, p1) * ETA;
+    int32_t p = p0;
+#if defined(__SSE2__)
+    // Two positions at a time: an entry below u in magnitude becomes zero, any other (a NaN
+    // included) stays as it is.
+    const __m128d uu = _mm_set1_pd(u);
+    const __m128d signo = _mm_set1_pd(-0.0);
+    for (; p + 1 <= p1; p += 2) {
+      const __m128d v = _mm_loadu_pd(x + p);
+      const __m128d chico = _mm_cmplt_pd(_mm_andnot_pd(signo, v), uu);
+      _mm_storeu_pd(x + p, _mm_andnot_pd(chico, v));
+    }
+#endif
+    for (; p <= p1; ++p) {
+      const double v = x[p];
+      x[p] = std::fabs(v) < u ? 0.0 : v;
     }
   }
   if (C.ITRACE == 1) TrazaCBARST();

@@ -1,6 +1,7 @@
 // The basis exchange of one iteration (CHGTBA) and the re-sequencing of a block's tree after a
 // tree arc leaves it (CDMUN).
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "common/textio/formato.h"
@@ -35,19 +36,20 @@ bool ReemplazarFila(ProblemaLP& P, ControlOrimal& C, int32_t k, int32_t& ISOM) {
   const int32_t NT = C.NT;
   const int32_t cap = CapacidadInversa();
   const double ETA = C.ETA;
-  int32_t cuenta = EntradasInversa();
-  for (int32_t j = 1; j <= NT; ++j) {
-    for (int32_t q = P.IPTDP(j - 1) + 1; q <= P.IPTDP(j); ++q) {
-      if (P.IDL(q) >= k) {
-        if (P.IDL(q) == k) --cuenta;
-        break;
-      }
-    }
-    if (std::fabs(P.ABART(j)) >= ETA) ++cuenta;
-  }
   // Each column grows by one entry at most: with NT free entries to spare no written entry can
   // overtake one still to be read.
   if (EntradasInversa() + NT > cap) {
+    // The count the rewrite would have reached, for the message only.
+    int32_t cuenta = EntradasInversa();
+    for (int32_t j = 1; j <= NT; ++j) {
+      for (int32_t q = P.IPTDP(j - 1) + 1; q <= P.IPTDP(j); ++q) {
+        if (P.IDL(q) >= k) {
+          if (P.IDL(q) == k) --cuenta;
+          break;
+        }
+      }
+      if (std::fabs(P.ABART(j)) >= ETA) ++cuenta;
+    }
     static const textio::Formato f(
         "(1X,'SP CHGTBA :LE NOMBRE D''ELEMENTS NON NULS DANS DPRIM :',I7,' DEPASSE LE "
         "DIMENSIONNEMENT :',I8)");
@@ -83,11 +85,34 @@ bool ReemplazarFila(ProblemaLP& P, ControlOrimal& C, int32_t k, int32_t& ISOM) {
     }
     return n;
   };
+  // A column that holds no entry in row k and gains none comes out as it was: runs of such
+  // columns move as one block.
+  bool cambia[287];
+  for (int32_t j = 1; j <= NT; ++j) cambia[j] = std::fabs(P.ABART(j)) >= ETA;
+  EntradasDeFila(k, [&](int32_t j, int32_t) { cambia[j] = true; });
+  int16_t* idl = P.IDL.data() - 1;
+  double* dprim = P.DPRIM.data() - 1;
   if (ISOM == -1) {
     int32_t fin = P.IPTDP(NT);
     int32_t wp = cap;
     P.IPTDP(NT) = static_cast<int16_t>(cap);
     for (int32_t j = NT; j >= 1; --j) {
+      if (!cambia[j]) {
+        int32_t jl = j;
+        while (jl > 1 && !cambia[jl - 1]) --jl;
+        const int32_t ini = P.IPTDP(jl - 1) + 1;
+        const int32_t desp = wp - fin;
+        const int32_t n = fin - ini + 1;
+        if (n > 0) {
+          std::memmove(idl + ini + desp, idl + ini, static_cast<std::size_t>(n) * sizeof(int16_t));
+          std::memmove(dprim + ini + desp, dprim + ini, static_cast<std::size_t>(n) * sizeof(double));
+        }
+        for (int32_t c = jl; c <= j; ++c) P.IPTDP(c - 1) = static_cast<int16_t>(P.IPTDP(c - 1) + desp);
+        wp -= n;
+        fin = ini - 1;
+        j = jl;
+        continue;
+      }
       const int32_t ini = P.IPTDP(j - 1) + 1;
       const int32_t n = Columna(ini, fin, j);
       for (int32_t q = n - 1; q >= 0; --q) {
@@ -103,6 +128,22 @@ bool ReemplazarFila(ProblemaLP& P, ControlOrimal& C, int32_t k, int32_t& ISOM) {
     int32_t wp = 1;
     P.IPTDP(0) = 0;
     for (int32_t j = 1; j <= NT; ++j) {
+      if (!cambia[j]) {
+        int32_t jh = j;
+        while (jh < NT && !cambia[jh + 1]) ++jh;
+        const int32_t fin = P.IPTDP(jh);
+        const int32_t desp = ini - wp;
+        const int32_t n = fin - ini + 1;
+        if (n > 0) {
+          std::memmove(idl + wp, idl + ini, static_cast<std::size_t>(n) * sizeof(int16_t));
+          std::memmove(dprim + wp, dprim + ini, static_cast<std::size_t>(n) * sizeof(double));
+        }
+        for (int32_t c = j; c <= jh; ++c) P.IPTDP(c) = static_cast<int16_t>(P.IPTDP(c) - desp);
+        wp += n;
+        ini = fin + 1;
+        j = jh;
+        continue;
+      }
       const int32_t fin = P.IPTDP(j);
       const int32_t n = Columna(ini, fin, j);
       for (int32_t q = 0; q < n; ++q) {

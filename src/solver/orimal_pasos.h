@@ -8,6 +8,9 @@
 #include <bitset>
 #include <cstdint>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/arreglo.h"
 #include "solver/orimal.h"
@@ -99,7 +102,27 @@ void EntradasDeFila(int32_t r, F f) {
   const int16_t* idl = P.IDL.data() - 1;
   const int16_t fila = static_cast<int16_t>(r);
   int32_t j = 1;
-  for (int32_t k = k0; k <= k1; ++k) {
+  int32_t k = k0;
+  // The row is held by few entries: runs of 16 are tested at once and only a run that holds one
+  // is walked entry by entry, so the calls come in the same order as from the plain walk.
+#if defined(__SSE2__)
+  const __m128i buscada = _mm_set1_epi16(fila);
+  for (; k + 15 <= k1; k += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(idl + k));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(idl + k + 8));
+    // Two mask bits per entry, in entry order.
+    uint32_t m = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(a, buscada))) |
+                 (static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(b, buscada))) << 16);
+    while (m != 0) {
+      const int32_t kk = k + (__builtin_ctz(m) >> 1);
+      m &= m - 1;
+      m &= m - 1;
+      while (P.IPTDP(j) < kk) ++j;
+      f(j, kk);
+    }
+  }
+#endif
+  for (; k <= k1; ++k) {
     if (idl[k] != fila) continue;
     while (P.IPTDP(j) < k) ++j;
     f(j, k);

@@ -420,18 +420,31 @@ void RECHIS(int32_t& IPIVOT) {
       const int32_t du = P.JNDMUM(b - 1) - baseU;
       int32_t k = P.INDSP(b - 1) + 1;
       const int32_t kFin = P.INDSP(b);
-      for (int32_t a = a0 + 1; a <= P.JN(b); ++a) {
-        double d = CosteSinVertices(P, a) + ParteVertices(P, a, P.K0P, du);
-        const int32_t rel = a - a0;
-        while (k <= kFin && P.ICSUP(k) < rel) ++k;
-        for (; k <= kFin && P.ICSUP(k) == rel; ++k) d -= P.COSUP(k) * P.KSR(P.ILSUP(k));
-        const int32_t j = P.JBAS(a);
+      const int32_t aFin = P.JN(b);
+      const int16_t* jbas = &P.JBAS(1) - 1;
+      // The rate of one arc given its reduced cost d.
+      auto Anotar = [&](int32_t a, double d) {
+        const int32_t j = jbas[a];
         if (j == -jbasnb || j == jbasnb) {
           const double r = j < 0 ? d : -d;
           if (r < L.CP(kCapacidadLista)) InsertarCandidato(r, a, b, EPS);
         } else {
           cpBasico = Mayor(cpBasico, std::fabs(d));
         }
+      };
+      if (k > kFin) {
+        // A block without extra coefficients: no merge with them.
+        for (int32_t a = a0 + 1; a <= aFin; ++a) {
+          Anotar(a, CosteSinVertices(P, a) + ParteVertices(P, a, P.K0P, du));
+        }
+        continue;
+      }
+      for (int32_t a = a0 + 1; a <= aFin; ++a) {
+        double d = CosteSinVertices(P, a) + ParteVertices(P, a, P.K0P, du);
+        const int32_t rel = a - a0;
+        while (k <= kFin && P.ICSUP(k) < rel) ++k;
+        for (; k <= kFin && P.ICSUP(k) == rel; ++k) d -= P.COSUP(k) * P.KSR(P.ILSUP(k));
+        Anotar(a, d);
       }
     }
     if (cpBasico >= 1e-4) IPIVOT = 1;

@@ -68,9 +68,10 @@ void RECHIR(int32_t& NAB, int32_t& IMR, int32_t& JBR, int32_t& IRER) {
       C.IRBLC = 0;
       for (int32_t b = 1; b <= C.NBLOC; ++b) {
         if (P.IBLTOU(b) == 0) continue;
-        for (int32_t p = P.JNDMUM(b - 1) + 1; p <= P.JNDMUM(b); ++p) {
+        const int32_t p1 = P.JNDMUM(b);
+        auto Probar = [&](int32_t p) {
           const double a = P.ABARS(p);
-          if (a < ETA && a > -ETA) continue;
+          if (a < ETA && a > -ETA) return;
           const int32_t m = P.MUM(p);
           double u = 0.0;
           const bool conCota = CotaArco(P, m < 0 ? -m : m, u);
@@ -80,7 +81,22 @@ void RECHIR(int32_t& NAB, int32_t& IMR, int32_t& JBR, int32_t& IRER) {
             C.IR = p;
             C.IRBLC = b;
           }
+        };
+        int32_t p = P.JNDMUM(b - 1) + 1;
+#if defined(__SSE2__)
+        // Most entries of the column are negligible: a pair of them both below ETA in magnitude
+        // (a NaN is not) is passed over at once; the others are tried in position order.
+        const double* ab = &P.ABARS(1) - 1;
+        const __m128d eta = _mm_set1_pd(ETA);
+        const __m128d signo = _mm_set1_pd(-0.0);
+        for (; p + 1 <= p1; p += 2) {
+          const __m128d a = _mm_andnot_pd(signo, _mm_loadu_pd(ab + p));
+          if (_mm_movemask_pd(_mm_cmplt_pd(a, eta)) == 3) continue;
+          Probar(p);
+          Probar(p + 1);
         }
+#endif
+        for (; p <= p1; ++p) Probar(p);
       }
       const SoporteABART& S = soporteABART;
       for (int32_t q = 0; q < S.n; ++q) {
@@ -146,7 +162,18 @@ void RECHIR(int32_t& NAB, int32_t& IMR, int32_t& JBR, int32_t& IRER) {
     if (std::fabs(teta) >= 1e-20) {
       for (int32_t b = 1; b <= C.NBLOC; ++b) {
         if (P.IBLTOU(b) == 0) continue;
-        for (int32_t p = P.JNDMUM(b - 1) + 1; p <= P.JNDMUM(b); ++p) P.XH(p) -= teta * P.ABARS(p);
+        const int32_t p1 = P.JNDMUM(b);
+        int32_t p = P.JNDMUM(b - 1) + 1;
+#if defined(__SSE2__)
+        // Two positions at a time, each with the same product and difference as one by one.
+        double* xh = &P.XH(1) - 1;
+        const double* ab = &P.ABARS(1) - 1;
+        const __m128d t = _mm_set1_pd(teta);
+        for (; p + 1 <= p1; p += 2) {
+          _mm_storeu_pd(xh + p, _mm_sub_pd(_mm_loadu_pd(xh + p), _mm_mul_pd(t, _mm_loadu_pd(ab + p))));
+        }
+#endif
+        for (; p <= p1; ++p) P.XH(p) -= teta * P.ABARS(p);
       }
       const SoporteABART& S = soporteABART;
       for (int32_t q = 0; q < S.n; ++q) P.XGROU(S.pos[q]) -= teta * P.ABART(S.pos[q]);

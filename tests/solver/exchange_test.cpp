@@ -2,6 +2,7 @@
 // exchanges of one iteration checked with the basis check and dense algebra.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -201,6 +202,46 @@ TEST_F(Intercambio, FilaReemplazadaSinSitio) {
     }
   }
   FAIL() << "no exchange through an S/R arc was met";
+}
+
+// The entries of one row of the inverse, as the row replacement and the updates find them, are
+// those a plain walk over every stored entry finds, in the same order: columns of every length,
+// rows at every place of a run of entries, the area at either end of DPRIM/IDL.
+TEST_F(Intercambio, EntradasDeUnaFilaComoElRecorridoSimple) {
+  std::mt19937 gen(20261226);
+  for (int caso = 0; caso < 60; ++caso) {
+    const int nt = std::uniform_int_distribution<int>(1, 285)(gen);
+    controlOrimal.NT = nt;
+    const int largo = std::uniform_int_distribution<int>(0, caso % 3 == 0 ? 3 : 40)(gen);
+    int k = caso % 2 == 0 ? 0 : std::uniform_int_distribution<int>(0, 20000)(gen);
+    problemaLP.IPTDP(0) = static_cast<int16_t>(k);
+    for (int j = 1; j <= nt; ++j) {
+      std::vector<int> filas;
+      for (int r = 1; r <= nt; ++r) filas.push_back(r);
+      std::shuffle(filas.begin(), filas.end(), gen);
+      const int n = std::min<int>(nt, std::uniform_int_distribution<int>(0, largo)(gen));
+      filas.resize(static_cast<std::size_t>(n));
+      std::sort(filas.begin(), filas.end());
+      for (int f : filas) {
+        ++k;
+        problemaLP.IDL(k) = static_cast<int16_t>(f);
+        problemaLP.DPRIM(k) = 1.0;
+      }
+      problemaLP.IPTDP(j) = static_cast<int16_t>(k);
+    }
+    for (int r = 1; r <= nt; r += std::max(1, nt / 40)) {
+      std::vector<std::pair<int, int>> simple;
+      int j = 1;
+      for (int q = problemaLP.IPTDP(0) + 1; q <= problemaLP.IPTDP(nt); ++q) {
+        if (problemaLP.IDL(q) != r) continue;
+        while (problemaLP.IPTDP(j) < q) ++j;
+        simple.emplace_back(j, q);
+      }
+      std::vector<std::pair<int, int>> halladas;
+      EntradasDeFila(r, [&](int32_t jj, int32_t q) { halladas.emplace_back(jj, q); });
+      ASSERT_EQ(halladas, simple) << "case " << caso << ", row " << r;
+    }
+  }
 }
 
 }  // namespace
