@@ -98,18 +98,7 @@ bool ReemplazarFila(ProblemaLP& P, ControlOrimal& C, int32_t k, int32_t& ISOM) {
     P.IPTDP(NT) = static_cast<int16_t>(cap);
     for (int32_t j = NT; j >= 1; --j) {
       if (!cambia[j]) {
-        int32_t jl = j;
-        while (jl > 1 && !cambia[jl - 1]) --jl;
-        const int32_t ini = P.IPTDP(jl - 1) + 1;
-        const int32_t desp = wp - fin;
-        const int32_t n = fin - ini + 1;
-        if (n > 0) {
-          std::memmove(idl + ini + desp, idl + ini, static_cast<std::size_t>(n) * sizeof(int16_t));
-          std::memmove(dprim + ini + desp, dprim + ini, static_cast<std::size_t>(n) * sizeof(double));
-        }
-        for (int32_t c = jl; c <= j; ++c) P.IPTDP(c - 1) = static_cast<int16_t>(P.IPTDP(c - 1) + desp);
-        wp -= n;
-        fin = ini - 1;
+        const int32_t jl = MoverTramoIntactoHaciaArriba(cambia, j, fin, wp, idl, dprim);
         j = jl;
         continue;
       }
@@ -129,18 +118,7 @@ bool ReemplazarFila(ProblemaLP& P, ControlOrimal& C, int32_t k, int32_t& ISOM) {
     P.IPTDP(0) = 0;
     for (int32_t j = 1; j <= NT; ++j) {
       if (!cambia[j]) {
-        int32_t jh = j;
-        while (jh < NT && !cambia[jh + 1]) ++jh;
-        const int32_t fin = P.IPTDP(jh);
-        const int32_t desp = ini - wp;
-        const int32_t n = fin - ini + 1;
-        if (n > 0) {
-          std::memmove(idl + wp, idl + ini, static_cast<std::size_t>(n) * sizeof(int16_t));
-          std::memmove(dprim + wp, dprim + ini, static_cast<std::size_t>(n) * sizeof(double));
-        }
-        for (int32_t c = j; c <= jh; ++c) P.IPTDP(c) = static_cast<int16_t>(P.IPTDP(c) - desp);
-        wp += n;
-        ini = fin + 1;
+        const int32_t jh = MoverTramoIntactoHaciaAbajo(cambia, j, ini, wp, idl, dprim);
         j = jh;
         continue;
       }

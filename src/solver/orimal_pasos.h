@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -194,5 +195,46 @@ void TrazaCALCUU(int32_t IQUNU);
 void TrazaRECHIS(double cpBasico, int32_t IPIVOT);
 void TrazaRECHIR(int32_t NAB, int32_t JBR, int32_t IMR, int32_t IRER);
 void TrazaCHGTBA(std::string_view que, int32_t bloque);
+
+// The inverse's columns are rewritten in place, from the top down (ISOM -1) or from the bottom
+// up; a run of columns that the update leaves as they are moves as one block. Both take the
+// run that starts at column j, shift its entries and pointers, advance the write and read
+// positions, and return the run's last column in the walking direction.
+inline int32_t MoverTramoIntactoHaciaArriba(const bool* cambia, int32_t j, int32_t& fin, int32_t& wp, int16_t* idl,
+                                            double* dprim) {
+  ProblemaLP& P = problemaLP;
+  int32_t jl = j;
+  while (jl > 1 && !cambia[jl - 1]) --jl;
+  const int32_t ini = P.IPTDP(jl - 1) + 1;
+  const int32_t desp = wp - fin;
+  const int32_t n = fin - ini + 1;
+  if (n > 0) {
+    std::memmove(idl + ini + desp, idl + ini, static_cast<std::size_t>(n) * sizeof(int16_t));
+    std::memmove(dprim + ini + desp, dprim + ini, static_cast<std::size_t>(n) * sizeof(double));
+  }
+  for (int32_t c = jl; c <= j; ++c) P.IPTDP(c - 1) = static_cast<int16_t>(P.IPTDP(c - 1) + desp);
+  wp -= n;
+  fin = ini - 1;
+  return jl;
+}
+
+inline int32_t MoverTramoIntactoHaciaAbajo(const bool* cambia, int32_t j, int32_t& ini, int32_t& wp, int16_t* idl,
+                                           double* dprim) {
+  ProblemaLP& P = problemaLP;
+  const int32_t NT = controlOrimal.NT;
+  int32_t jh = j;
+  while (jh < NT && !cambia[jh + 1]) ++jh;
+  const int32_t fin = P.IPTDP(jh);
+  const int32_t desp = ini - wp;
+  const int32_t n = fin - ini + 1;
+  if (n > 0) {
+    std::memmove(idl + wp, idl + ini, static_cast<std::size_t>(n) * sizeof(int16_t));
+    std::memmove(dprim + wp, dprim + ini, static_cast<std::size_t>(n) * sizeof(double));
+  }
+  for (int32_t c = j; c <= jh; ++c) P.IPTDP(c) = static_cast<int16_t>(P.IPTDP(c) - desp);
+  wp += n;
+  ini = fin + 1;
+  return jh;
+}
 
 }  // namespace vorda
