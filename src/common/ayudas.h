@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
 
 namespace vorda {
 

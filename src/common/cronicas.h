@@ -18,8 +18,8 @@
 #include <span>
 #include <string_view>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
 
 namespace vorda {
 

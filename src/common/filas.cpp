@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "common/arreglo.h"
-#include "common/drivers.h"
+#include "base/arreglo.h"
+#include "records/caso.h"
 #include "common/parametros.h"
 #include "common/textio/formato.h"
-#include "generators/genth/pesos_semana_mes.h"
-#include "run/estado_corrida.h"
+#include "records/termicos.h"
+#include "records/estado_corrida.h"
 
 namespace vorda {
 

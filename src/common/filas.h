@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/texto.h"
+#include "base/texto.h"
 
 namespace vorda {
 

@@ -4,13 +4,13 @@
 #include <limits>
 #include <vector>
 
-#include "common/arreglo.h"
+#include "base/arreglo.h"
 #include "common/consola.h"
 #include "common/textio/libre.h"
-#include "common/texto.h"
-#include "generators/gendm/datos_demanda.h"
-#include "generators/genhy/datos_hidro.h"
-#include "modeldata/restricciones_hidro.h"
+#include "base/texto.h"
+#include "records/demanda.h"
+#include "records/hidro.h"
+#include "records/restricciones_hidro.h"
 
 namespace vorda {
 

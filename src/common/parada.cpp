@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/texto.h"
+#include "base/texto.h"
 #include "common/textio/unidades.h"
 
 namespace vorda {

@@ -9,14 +9,11 @@
 #include "common/textio/grupos.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
-#include "modeldata/carga_anual.h"
-#include "run/estado_corrida.h"
-#include "solver/orimal.h"
+#include "records/sistema.h"
+#include "records/estado_corrida.h"
+#include "records/orimal.h"
 
 namespace vorda {
-
-constinit Dimensiones dimensiones;
-constinit ParametrosCorrida parametrosCorrida;
 
 namespace {
 

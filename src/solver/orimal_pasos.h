@@ -13,7 +13,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "common/arreglo.h"
+#include "base/arreglo.h"
 #include "solver/orimal.h"
 
 namespace vorda {

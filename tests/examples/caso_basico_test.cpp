@@ -76,8 +76,8 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
 
 }  // namespace
 
-#include "common/drivers.h"
-#include "generators/unidades_internos.h"
+#include "entries/drivers.h"
+#include "records/unidades_internos.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/texto.h"
+#include "base/texto.h"
 
 namespace vorda::textio {
 

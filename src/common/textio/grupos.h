@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
 
 namespace vorda::textio {
 

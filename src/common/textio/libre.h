@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/texto.h"
+#include "base/texto.h"
 
 namespace vorda::textio {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/texto.h"
+#include "base/texto.h"
 
 namespace vorda::textio {
 

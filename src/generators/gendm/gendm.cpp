@@ -1,6 +1,6 @@
 // The frame of GENDM: case number, error listing, switch file, the plan of files and units, the
 // phases in their order, the console progress line and the closing of every file it opened.
-#include "generators/unidades_internos.h"
+#include "records/unidades_internos.h"
 #include "generators/gendm/gendm.h"
 
 #include <string>
@@ -8,7 +8,7 @@
 #include "common/archivos.h"
 #include "common/ayudas.h"
 #include "common/consola.h"
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/textio/formato.h"
 #include "common/textio/unidades.h"
 #include "generators/gendm/gendm_interno.h"

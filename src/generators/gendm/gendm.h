@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "generators/gendm/datos_demanda.h"
+#include "records/demanda.h"
 
 namespace vorda {
 

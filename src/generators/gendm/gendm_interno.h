@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
-#include "generators/gendm/datos_demanda.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
+#include "records/demanda.h"
 
 namespace vorda::textio {
 class GrupoClave;

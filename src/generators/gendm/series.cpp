@@ -14,9 +14,6 @@
 namespace vorda {
 
 HorasDemanda horasDemanda;
-DatosDemanda datosDemanda;
-OrdenHorasDemanda ordenHorasDemanda;
-TemperaturasDemanda temperaturasDemanda;
 
 namespace {
 

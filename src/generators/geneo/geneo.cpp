@@ -1,7 +1,7 @@
 // The frame of the wind and solar generator: switch file, files and units, keyword group PGENEO,
 // the weekly speeds and daily profiles, the yearly availabilities and reports, the hourly powers
 // and the block energies on GENDM's hour order.
-#include "generators/unidades_internos.h"
+#include "records/unidades_internos.h"
 #include "generators/geneo/geneo.h"
 
 #include <algorithm>
@@ -12,13 +12,13 @@
 #include "common/archivos.h"
 #include "common/ayudas.h"
 #include "common/consola.h"
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/parametros.h"
 #include "common/textio/formato.h"
 #include "common/textio/grupos.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
-#include "generators/gendm/datos_demanda.h"
+#include "records/demanda.h"
 #include "generators/geneo/geneo_interno.h"
 
 namespace vorda {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
 #include "generators/geneo/datos_renovables.h"
 
 namespace vorda {

@@ -16,7 +16,6 @@
 
 namespace vorda {
 
-constinit DatosRenovables datosRenovables;
 constinit CurvasParques curvasParques;
 
 namespace {

@@ -1,6 +1,6 @@
 // The gas generator: switch file, files and units, keyword group AGAS, the temperature
 // deviations, the base values and floors, the three methods and "internos\gengas".
-#include "generators/unidades_internos.h"
+#include "records/unidades_internos.h"
 #include "generators/gengas/gengas.h"
 
 #include <algorithm>
@@ -18,8 +18,6 @@
 #include "common/textio/unidades.h"
 
 namespace vorda {
-
-constinit DatosGas datosGas;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The frame of the hydro generator: switch file, files and units, keyword group PGENHY, the
 // order of the phases and the loop over the study years.
-#include "generators/unidades_internos.h"
+#include "records/unidades_internos.h"
 #include "generators/genhy/genhy.h"
 
 #include <string>

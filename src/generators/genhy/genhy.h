@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "generators/genhy/datos_hidro.h"
+#include "records/hidro.h"
 
 namespace vorda {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
-#include "generators/genhy/datos_hidro.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
+#include "records/hidro.h"
 
 namespace vorda {
 

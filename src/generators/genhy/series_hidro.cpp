@@ -7,7 +7,7 @@
 #include "common/ayudas.h"
 #include "common/consola.h"
 #include "common/cronicas.h"
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/textio/formato.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"

@@ -2,9 +2,6 @@
 
 namespace vorda {
 
-constinit DatosTermicos datosTermicos;
-constinit TemperaturaPalier temperaturaPalier;
-constinit Arreglo<int32_t, 1, kMaxCombustibles, 1, kMaxPaliers> DigitoCombustiblePalier;
 constinit ParametrosTermicos parametrosTermicos;
 
 void IniciarClasesCombustible() {

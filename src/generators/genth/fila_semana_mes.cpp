@@ -1,6 +1,6 @@
 #include "generators/genth/fila_semana_mes.h"
 
-#include "common/texto.h"
+#include "base/texto.h"
 #include "common/textio/formato.h"
 #include "generators/genth/pesos_semana_mes.h"
 

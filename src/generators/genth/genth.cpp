@@ -1,6 +1,6 @@
 // The run of GENTH: its files, its two keyword groups, its checks and the order of its yearly
 // steps.
-#include "generators/unidades_internos.h"
+#include "records/unidades_internos.h"
 #include "generators/genth/genth.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 #include "common/archivos.h"
 #include "common/ayudas.h"
 #include "common/consola.h"
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/parametros.h"
 #include "common/textio/formato.h"
 #include "common/textio/grupos.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
 #include "generators/genth/datos_termicos.h"
 
 namespace vorda {

@@ -12,8 +12,6 @@
 
 namespace vorda {
 
-constinit GruposCombustible gruposCombustible;
-
 namespace {
 
 using textio::EscritorLibre;

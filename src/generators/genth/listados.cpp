@@ -4,7 +4,7 @@
 
 #include "common/ayudas.h"
 #include "common/consola.h"
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/parametros.h"
 #include "common/textio/formato.h"
 #include "common/textio/libre.h"

@@ -7,8 +7,6 @@
 
 namespace vorda {
 
-constinit PesosSemanaMes pesosSemanaMes;
-
 int32_t LeerPesosSemanaMes(int32_t unidad) {
   pesosSemanaMes.W.Llenar(0.0f);
   std::string cabecera;

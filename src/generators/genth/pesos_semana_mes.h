@@ -6,18 +6,9 @@
 
 #include <cstdint>
 
-#include "common/arreglo.h"
+#include "records/termicos.h"
 
 namespace vorda {
-
-struct PesosSemanaMes {
-  // W(week, month, calendar), week fastest; entries the file does not give are 0.
-  Arreglo<float, 1, 52, 1, 12, 1, 2> W;
-};
-extern PesosSemanaMes pesosSemanaMes;
-
-// The calendar of a year: 2 for years divisible by 4, 1 otherwise.
-inline int32_t CalendarioAnio(int32_t anio) { return anio % 4 == 0 ? 2 : 1; }
 
 // Clears the table and reads it from the unit the caller has opened on "sem_mes": one header
 // line, then free-form records of week, month, days of the year (365 or 366) and weight, up to

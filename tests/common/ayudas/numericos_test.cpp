@@ -12,9 +12,9 @@
 
 #include "common/consola.h"
 #include "con_registro.h"
-#include "generators/gendm/datos_demanda.h"
-#include "generators/genhy/datos_hidro.h"
-#include "modeldata/restricciones_hidro.h"
+#include "records/demanda.h"
+#include "records/hidro.h"
+#include "records/restricciones_hidro.h"
 
 namespace vorda {
 namespace {

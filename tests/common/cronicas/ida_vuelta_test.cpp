@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/arreglo.h"
+#include "base/arreglo.h"
 #include "common/cronicas.h"
 #include "common/textio/unidades.h"
 #include "cronicas_prueba.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/filas.h"
 #include "common/textio/unidades.h"
 #include "support/fixture.h"

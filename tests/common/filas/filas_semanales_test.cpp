@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/filas.h"
 #include "common/parametros.h"
 #include "common/textio/unidades.h"
 #include "generators/genth/pesos_semana_mes.h"
-#include "run/estado_corrida.h"
+#include "records/estado_corrida.h"
 #include "support/fixture.h"
 
 namespace vorda {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "common/textio/unidades.h"
-#include "common/texto.h"
+#include "base/texto.h"
 #include "support/fixture.h"
 
 namespace vorda::textio {

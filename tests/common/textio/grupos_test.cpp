@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/arreglo.h"
+#include "base/arreglo.h"
 #include "common/textio/unidades.h"
-#include "common/texto.h"
+#include "base/texto.h"
 #include "support/fixture.h"
 
 namespace vorda::textio {

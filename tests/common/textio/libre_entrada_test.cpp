@@ -5,7 +5,7 @@
 
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
-#include "common/texto.h"
+#include "base/texto.h"
 #include "support/fixture.h"
 
 namespace vorda::textio {

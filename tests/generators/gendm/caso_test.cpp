@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "generators/gendm/gendm.h"
 #include "generators/gendm/gendm_prueba.h"
 #include "support/consola_captura.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/consola.h"
-#include "common/drivers.h"
+#include "entries/drivers.h"
 #include "generators/gendm/gendm.h"
 #include "generators/gendm/gendm_interno.h"
 #include "generators/gendm/gendm_prueba.h"

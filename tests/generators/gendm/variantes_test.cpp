@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "generators/gendm/gendm_interno.h"
 #include "generators/gendm/gendm_prueba.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/drivers.h"
+#include "entries/drivers.h"
 #include "generators/gendm/gendm.h"
 #include "generators/geneo/geneo.h"
 #include "generators/geneo/geneo_prueba.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "common/consola.h"
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/textio/unidades.h"
-#include "generators/gendm/datos_demanda.h"
+#include "records/demanda.h"
 #include "generators/geneo/geneo.h"
 #include "support/consola_captura.h"
 #include "support/fixture.h"

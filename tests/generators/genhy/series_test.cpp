@@ -8,7 +8,7 @@
 
 #include "common/ayudas.h"
 #include "common/cronicas.h"
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/textio/unidades.h"
 #include "generators/genhy/genhy_interno.h"
 #include "genhy_prueba.h"

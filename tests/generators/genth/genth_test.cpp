@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/parametros.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/drivers.h"
+#include "records/caso.h"
 #include "common/parametros.h"
 #include "common/textio/unidades.h"
 #include "generators/genth/fila_semana_mes.h"

@@ -1,4 +1,4 @@
-#include "modeldata/restricciones_hidro.h"
+#include "records/restricciones_hidro.h"
 
 namespace vorda {
 

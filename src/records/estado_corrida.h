@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
 
 namespace vorda {
 

@@ -1,4 +1,4 @@
-#include "generators/genhy/datos_hidro.h"
+#include "records/hidro.h"
 
 namespace vorda {
 

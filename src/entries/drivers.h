@@ -3,14 +3,9 @@
 
 #include <cstdint>
 
-namespace vorda {
+#include "records/caso.h"
 
-struct DatosCaso {
-  int32_t caso = 0;     // written as three digits into report and log file names
-  int32_t subcaso = 0;  // 0 all series, 9999 only the series weights, else that series
-};
-extern DatosCaso datosCaso;
-extern bool ReportesActivos;
+namespace vorda {
 
 // A program of the chains: program number and case number by address (only GENDM reads the
 // second), status 0 for success.

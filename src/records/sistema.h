@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "common/arreglo.h"
-#include "common/texto.h"
+#include "base/arreglo.h"
+#include "base/texto.h"
 
 namespace vorda {
 

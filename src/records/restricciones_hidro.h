@@ -2,7 +2,7 @@
 // "atechopba".
 #pragma once
 
-#include "common/arreglo.h"
+#include "base/arreglo.h"
 
 namespace vorda {
 

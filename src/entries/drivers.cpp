@@ -1,4 +1,4 @@
-#include "common/drivers.h"
+#include "entries/drivers.h"
 
 #include <string_view>
 
@@ -12,9 +12,6 @@
 #include "generators/genth/genth.h"
 
 namespace vorda {
-
-DatosCaso datosCaso;
-bool ReportesActivos = false;
 
 namespace {
 

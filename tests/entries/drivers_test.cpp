@@ -1,4 +1,4 @@
-#include "common/drivers.h"
+#include "entries/drivers.h"
 
 #include <gtest/gtest.h>
 

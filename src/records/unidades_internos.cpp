@@ -1,4 +1,4 @@
-#include "generators/unidades_internos.h"
+#include "records/unidades_internos.h"
 
 namespace vorda {
 

@@ -1,0 +1,8 @@
+#include "records/caso.h"
+
+namespace vorda {
+
+DatosCaso datosCaso;
+bool ReportesActivos = false;
+
+}  // namespace vorda

@@ -1,0 +1,8 @@
+#include "records/corrida.h"
+
+namespace vorda {
+
+constinit Dimensiones dimensiones;
+constinit ParametrosCorrida parametrosCorrida;
+
+}  // namespace vorda

@@ -1,0 +1,7 @@
+#include "records/gas.h"
+
+namespace vorda {
+
+constinit DatosGas datosGas;
+
+}  // namespace vorda

@@ -1,0 +1,7 @@
+#include "records/renovables.h"
+
+namespace vorda {
+
+constinit DatosRenovables datosRenovables;
+
+}  // namespace vorda
