@@ -13,6 +13,8 @@ namespace vorda {
 namespace {
 
 using prueba::Juntar;
+using prueba::Cambiado;
+using prueba::Con;
 using prueba::kNota;
 using prueba::kUnidadGendm;
 
@@ -51,20 +53,7 @@ TEST_P(LeerGendmCaso, Lee) {
 
 // What a case with a count, record or year fault writes: the reader's line and the error note.
 std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) {
-  return {"LeerGendm: 'internos\\gendm', " + donde + " (a\xF1o buscado " + std::to_string(buscado) + "): " + que + ".",
-          kNota};
-}
-
-std::vector<std::string> Con(std::vector<std::string> v, std::vector<std::string> mas) {
-  v.insert(v.end(), mas.begin(), mas.end());
-  return v;
-}
-
-template <class F>
-std::vector<std::string> Cambiado(F cambio) {
-  auto v = Bloque(2027);
-  cambio(v);
-  return v;
+  return prueba::Falla("LeerGendm", "internos\\gendm", donde, que, buscado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,18 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"AnioFinalNoCubierto", Bloque(2027), 2027, 2027, 2029, 1,
              Con(prueba::BloqueAnios(2027, 2029, "GENDM", 2027, 2028), {kNota}),
              prueba::SalidaAnios(2027, 2029, "GENDM", 2027, 2028), 1, nullptr, nullptr},
-        Caso{"RegionesDeMas", Cambiado([](auto& v) { v[1] = " 31 2 2 1"; }), 2027, 2027, 2028, 1,
+        Caso{"RegionesDeMas", Cambiado(Bloque(2027), [](auto& v) { v[1] = " 31 2 2 1"; }), 2027, 2027, 2028, 1,
              Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NRG VALEUR=  31 > DIMENSION=  30", kNota},
                  Falla("bloque de 2027", "NRG = 31 fuera de 0 a 30; no se lee el resto del bloque")),
              "", 2, nullptr, nullptr},
-        Caso{"BloquesNegativos", Cambiado([](auto& v) { v[1] = " 2 2 -1 1"; }), 2027, 2027, 2028, 1,
+        Caso{"BloquesNegativos", Cambiado(Bloque(2027), [](auto& v) { v[1] = " 2 2 -1 1"; }), 2027, 2027, 2028, 1,
              Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NPO VALEUR=  -1 NEGATIVE", kNota},
                  Falla("bloque de 2027", "NPO = -1 fuera de 0 a 5; no se lee el resto del bloque")),
              "", 2, nullptr, nullptr},
-        Caso{"FinEnElBloque", Cambiado([](auto& v) { v.resize(5); }), 2027, 2027, 2028, 1,
+        Caso{"FinEnElBloque", Cambiado(Bloque(2027), [](auto& v) { v.resize(5); }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "el archivo termina en el registro 6 (DesvioRegion), l\xEDnea 5"), "", 5,
              nullptr, nullptr},
-        Caso{"RegistroIlegible", Cambiado([](auto& v) { v[3] = " 16x"; }), 2027, 2027, 2028, 1,
+        Caso{"RegistroIlegible", Cambiado(Bloque(2027), [](auto& v) { v[3] = " 16x"; }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "no se puede leer el registro 4 (HorasPaso), l\xEDnea 4 (estado 5010)"), "", 4,
              nullptr, nullptr},
         Caso{"AnioAusente", DosBloques(), 2029, 2027, 2028, 1,

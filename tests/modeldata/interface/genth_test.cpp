@@ -13,6 +13,8 @@ namespace vorda {
 namespace {
 
 using Caso = prueba::CasoLector;
+using prueba::Cambiado;
+using prueba::Con;
 using prueba::kNota;
 using prueba::kUnidadGenth;
 
@@ -75,13 +77,6 @@ std::vector<std::string> Bloque(int anio = 2027) {
 }
 constexpr int kLineas = 50;
 
-template <class F>
-std::vector<std::string> Cambiado(F cambio) {
-  auto v = Bloque();
-  cambio(v);
-  return v;
-}
-
 std::vector<std::string> DosBloques() {
   auto v = Bloque(2027);
   auto b = Bloque(2028);
@@ -91,13 +86,7 @@ std::vector<std::string> DosBloques() {
 }
 
 std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) {
-  return {"LeerGenth: 'internos\\genth', " + donde + " (a\xF1o buscado " + std::to_string(buscado) + "): " + que + ".",
-          kNota};
-}
-
-std::vector<std::string> Con(std::vector<std::string> v, const std::vector<std::string>& mas) {
-  v.insert(v.end(), mas.begin(), mas.end());
-  return v;
+  return prueba::Falla("LeerGenth", "internos\\genth", donde, que, buscado);
 }
 
 // What GENTH and GENEO leave in memory: the class count, five wind series in NZE, and marks of
@@ -205,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                EXPECT_EQ(datosTermicos.PTHIMP(1), 0.4f);
              }},
         // Seven class letters take two lines of five.
-        Caso{"SieteClases", Cambiado([](auto& v) { v[6] = "GF---\n--"; }), 2027, 2027, 2028, 0, {}, "", kLineas + 1,
+        Caso{"SieteClases", Cambiado(Bloque(), [](auto& v) { v[6] = "GF---\n--"; }), 2027, 2027, 2028, 0, {}, "", kLineas + 1,
              [] {
                Memoria();
                dimensiones.NTCM = 7;
@@ -252,15 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
                  Con(prueba::BloqueAnios(2026, 2028, "GENTH", 2027, 2028), {kNota})),
              prueba::SalidaAnios(2026, 2028, "GENTH", 2027, 2028, 2), 2 * kLineas, Memoria,
              [] { EXPECT_EQ(datosTermicos.PTHIMP(1), 0.4f); }},
-        Caso{"PaliersDeMas", Cambiado([](auto& v) { v[1] = " 2 2 1 1 201 3 1 3 1 1"; }), 2027, 2027, 2028, 1,
+        Caso{"PaliersDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 201 3 1 3 1 1"; }), 2027, 2027, 2028, 1,
              Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NTH VALEUR= 201 > DIMENSION= 200", kNota},
                  Falla("bloque de 2027", "NTH = 201 fuera de 0 a 200; no se lee el resto del bloque")),
              "", 2, Memoria, nullptr},
-        Caso{"CuplasNegativas", Cambiado([](auto& v) { v[1] = " 2 2 1 1 2 -1 1 3 1 1"; }), 2027, 2027, 2028, 1,
+        Caso{"CuplasNegativas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 2 -1 1 3 1 1"; }), 2027, 2027, 2028, 1,
              Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NTC VALEUR=  -1 NEGATIVE", kNota},
                  Falla("bloque de 2027", "NTC = -1 fuera de 0 a 600; no se lee el resto del bloque")),
              "", 2, Memoria, nullptr},
-        Caso{"DosRanurasDeSerie", Cambiado([](auto& v) { v[1] = " 2 2 1 1 2 3 1 3 2 1"; }), 2027, 2027, 2028, 1,
+        Caso{"DosRanurasDeSerie", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 2 3 1 3 2 1"; }), 2027, 2027, 2028, 1,
              Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NZE VALEUR=   2 > DIMENSION=   1", kNota},
                  Falla("bloque de 2027", "NZE = 2 fuera de 0 a 1; no se lee el resto del bloque")),
              "", 2, Memoria, nullptr},
@@ -272,23 +261,23 @@ INSTANTIATE_TEST_SUITE_P(
                dimensiones.NTCM = 11;
              },
              nullptr},
-        Caso{"PalierFueraDeLaLista", Cambiado([](auto& v) { v[47] = " 3 2 1 3"; }), 2027, 2027, 2028, 1,
+        Caso{"PalierFueraDeLaLista", Cambiado(Bloque(), [](auto& v) { v[47] = " 3 2 1 3"; }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "palier del registro 48 = 3 fuera de 1 a 2; no se lee el resto del bloque"), "",
              kLineas - 1, Memoria, nullptr},
-        Caso{"CombustiblesDeMas", Cambiado([](auto& v) { v[47] = " 1 71 1 3"; }), 2027, 2027, 2028, 1,
+        Caso{"CombustiblesDeMas", Cambiado(Bloque(), [](auto& v) { v[47] = " 1 71 1 3"; }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "combustibles del palier 1 = 71 fuera de 0 a 70; no se lee el resto del bloque"),
              "", kLineas - 1, Memoria, nullptr},
-        Caso{"CombustibleFuera", Cambiado([](auto& v) { v[47] = " 1 2 1 71"; }), 2027, 2027, 2028, 1,
+        Caso{"CombustibleFuera", Cambiado(Bloque(), [](auto& v) { v[47] = " 1 2 1 71"; }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "combustible del palier 1 = 71 fuera de 1 a 70; no se lee el resto del bloque"),
              "", kLineas - 1, Memoria,
              [] { EXPECT_EQ(datosTermicos.KCBTH(5, 1), 1); }},  // the palier's marks stay as they were
-        Caso{"MarcasCortadas", Cambiado([](auto& v) { v.pop_back(); }), 2027, 2027, 2028, 1,
+        Caso{"MarcasCortadas", Cambiado(Bloque(), [](auto& v) { v.pop_back(); }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "el archivo termina en el registro 48 (KCBTH), l\xEDnea 49"), "", kLineas - 1,
              Memoria, nullptr},
-        Caso{"FinEnElBloque", Cambiado([](auto& v) { v.resize(30); }), 2027, 2027, 2028, 1,
+        Caso{"FinEnElBloque", Cambiado(Bloque(), [](auto& v) { v.resize(30); }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "el archivo termina en el registro 31 (IPCUP), l\xEDnea 30"), "", 30, Memoria,
              nullptr},
-        Caso{"RegistroIlegible", Cambiado([](auto& v) { v[20] = " 2 x"; }), 2027, 2027, 2028, 1,
+        Caso{"RegistroIlegible", Cambiado(Bloque(), [](auto& v) { v[20] = " 2 x"; }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "no se puede leer el registro 21 (NGP), l\xEDnea 21 (estado 5010)"), "", 21,
              Memoria, nullptr},
         Caso{"AnioAusente", DosBloques(), 2029, 2027, 2028, 1,

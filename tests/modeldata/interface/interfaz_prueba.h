@@ -49,6 +49,29 @@ inline std::string SalidaAnios(int primero, int ultimo, const std::string& gener
   return s;
 }
 
+// The error note of the main model.
+inline const std::string kNota = " ERROR EN VORDA";
+
+// The lines of `v`, then those of `mas`.
+inline std::vector<std::string> Con(std::vector<std::string> v, const std::vector<std::string>& mas) {
+  v.insert(v.end(), mas.begin(), mas.end());
+  return v;
+}
+
+// The records of a block after a change.
+template <class F>
+std::vector<std::string> Cambiado(std::vector<std::string> registros, F cambio) {
+  cambio(registros);
+  return registros;
+}
+
+// A reader's report of a fault (`que`, at `donde` in the file) and the error note.
+inline std::vector<std::string> Falla(const std::string& lector, const std::string& archivo, const std::string& donde,
+                                      const std::string& que, int buscado) {
+  return {lector + ": '" + archivo + "', " + donde + " (a\xF1o buscado " + std::to_string(buscado) + "): " + que + ".",
+          kNota};
+}
+
 // One case of a reader on a hand-made file.
 struct CasoLector {
   const char* nombre;
@@ -64,9 +87,6 @@ struct CasoLector {
 };
 inline void PrintTo(const CasoLector& c, std::ostream* os) { *os << c.nombre; }
 inline std::string NombreCaso(const ::testing::TestParamInfo<CasoLector>& i) { return i.param.nombre; }
-
-// The error note of the main model.
-inline const std::string kNota = " ERROR EN VORDA";
 
 class CasoInterfaz : public EnDirectorioTemporal {
  protected:
