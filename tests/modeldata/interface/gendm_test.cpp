@@ -56,6 +56,10 @@ std::vector<std::string> Falla(const std::string& donde, const std::string& que,
   return prueba::Falla("LeerGendm", "internos\\gendm", donde, que, buscado);
 }
 
+std::vector<std::string> Fuera(const char* cuenta, int valor, int limite, int tabla) {
+  return prueba::CuentaFuera("LeerGendm", "internos\\gendm", 2027, cuenta, valor, limite, tabla);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerGendmCaso,
     ::testing::Values(
@@ -103,12 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
              Con(prueba::BloqueAnios(2027, 2029, "GENDM", 2027, 2028), {kNota}),
              prueba::SalidaAnios(2027, 2029, "GENDM", 2027, 2028), 1, nullptr, nullptr},
         Caso{"RegionesDeMas", Cambiado(Bloque(2027), [](auto& v) { v[1] = " 31 2 2 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NRG VALEUR=  31 > DIMENSION=  30", kNota},
-                 Falla("bloque de 2027", "NRG = 31 fuera de 0 a 30; no se lee el resto del bloque")),
+             Fuera("NRG", 31, 30, 30),
              "", 2, nullptr, nullptr},
         Caso{"BloquesNegativos", Cambiado(Bloque(2027), [](auto& v) { v[1] = " 2 2 -1 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NPO VALEUR=  -1 NEGATIVE", kNota},
-                 Falla("bloque de 2027", "NPO = -1 fuera de 0 a 5; no se lee el resto del bloque")),
+             Fuera("NPO", -1, 5, 5),
              "", 2, nullptr, nullptr},
         Caso{"FinEnElBloque", Cambiado(Bloque(2027), [](auto& v) { v.resize(5); }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "el archivo termina en el registro 6 (DesvioRegion), l\xEDnea 5"), "", 5,

@@ -49,6 +49,10 @@ std::vector<std::string> Falla(const std::string& donde, const std::string& que,
   return prueba::Falla("LeerGeneo", "internos\\geneo", donde, que, buscado);
 }
 
+std::vector<std::string> Fuera(const char* cuenta, int valor, int limite, int tabla) {
+  return prueba::CuentaFuera("LeerGeneo", "internos\\geneo", 2027, cuenta, valor, limite, tabla);
+}
+
 // A third park's weekly table holds a value of an earlier year.
 void Memoria() { datosRenovables.XCUP1EO(3, 1) = 9.0f; }
 
@@ -192,18 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         // Up to 70 parks pass the dimension line, but the tables hold 30.
         Caso{"ParquesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 31 2 2"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "NEO = 31 fuera de 0 a 30; no se lee el resto del bloque"), "", 2, nullptr,
+             Fuera("NEO", 31, 70, 30), "", 2, nullptr,
              nullptr},
         Caso{"ParquesMuyDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 71 2 2"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NEO VALEUR=  71 > DIMENSION=  70", kNota},
-                 Falla("bloque de 2027", "NEO = 71 fuera de 0 a 30; no se lee el resto del bloque")),
+             Fuera("NEO", 71, 70, 30),
              "", 2, nullptr, nullptr},
         Caso{"SeriesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 101 2"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NZV VALEUR= 101 > DIMENSION= 100", kNota},
-                 Falla("bloque de 2027", "NZV = 101 fuera de 0 a 100; no se lee el resto del bloque")),
+             Fuera("NZV", 101, 100, 100),
              "", 2, nullptr, nullptr},
         Caso{"BloquesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 2 6"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "B = 6 fuera de 0 a 5; no se lee el resto del bloque"), "", 2, nullptr, nullptr},
+             Fuera("B", 6, -1, 5), "", 2, nullptr, nullptr},
         Caso{"FinEnElBloque", Cambiado(Bloque(), [](auto& v) { v.pop_back(); }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "el archivo termina en el registro 14 (E), l\xEDnea 13"), "", 13, nullptr, nullptr},
         Caso{"RegistroIlegible", Cambiado(Bloque(), [](auto& v) { v[7] = " 0.0045 x"; }), 2027, 2027, 2028, 1,

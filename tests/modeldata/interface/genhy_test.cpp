@@ -119,6 +119,10 @@ std::vector<std::string> Falla(const std::string& donde, const std::string& que,
   return prueba::Falla("LeerGenhy", "internos\\genhy", donde, que, buscado);
 }
 
+std::vector<std::string> Fuera(const char* cuenta, int valor, int limite, int tabla) {
+  return prueba::CuentaFuera("LeerGenhy", "internos\\genhy", 2027, cuenta, valor, limite, tabla);
+}
+
 // What memory holds before: the models' own week count, storage values of an earlier year, and
 // the reservoir count at 0 as the run-parameter reader leaves it.
 void Memoria() {
@@ -205,8 +209,7 @@ Caso Entidades(const char* nombre, const char* cuenta, int registro, int valor, 
               2027,
               2028,
               1,
-              Falla("bloque de 2027", std::string(cuenta) + " = " + std::to_string(valor) + " fuera de 0 a " +
-                                          std::to_string(tabla) + "; no se lee el resto del bloque"),
+              Fuera(cuenta, valor, -1, tabla),
               "",
               registro,
               Memoria,
@@ -240,19 +243,16 @@ INSTANTIATE_TEST_SUITE_P(
              prueba::SalidaAnios(2027, 2029, "GENHY", 2027, 2028, 2), 78 + 74, Memoria, ComprobarBase},
         Caso{"EmbalsesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 3 2 11 2 1 0 1 1 2 1 1 1"; }), 2027,
              2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NSL VALEUR=  11 > DIMENSION=  10", kNota},
-                 Falla("bloque de 2027", "NSL = 11 fuera de 0 a 10; no se lee el resto del bloque")),
+             Fuera("NSL", 11, 10, 10),
              "", 2, Memoria, [] { EXPECT_EQ(dimensiones.NSL, 0); }},
         Caso{"EmbalseDeSitioFuera", Cambiado(Bloque(), [](auto& v) { v[11] = " 1 2 0"; }), 2027, 2027, 2028, 1,
              Falla("bloque de 2027", "ISLSH(2) = 2 fuera de 0 a 1; no se lee el resto del bloque"), "", 12, Memoria,
              nullptr},
         Caso{"CurvasDeMas", Cambiado(Bloque(), [](auto& v) { v[54] = " 11"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE NEVDIM VALEUR=  11 > DIMENSION=  10", kNota},
-                 Falla("bloque de 2027", "NEVDIM = 11 fuera de 0 a 10; no se lee el resto del bloque")),
+             Fuera("NEVDIM", 11, 10, 10),
              "", 55, Memoria, nullptr},
         Caso{"PuntosDeMas", Cambiado(Bloque(), [](auto& v) { v[57] = " 41"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE NFCDIM VALEUR=  41 > DIMENSION=  40", kNota},
-                 Falla("bloque de 2027", "NFCDIM = 41 fuera de 0 a 40; no se lee el resto del bloque")),
+             Fuera("NFCDIM", 41, 40, 40),
              "", 58, Memoria, nullptr},
         Entidades("VolumenesDeMas", "NENVSL", 62, 11, 10), Entidades("MinimosDeMas", "NENQMN", 65, 11, 10),
         Entidades("MaximosDeMas", "NENQMX", 68, 11, 10), Entidades("MantenimientosDeMas", "NENTUE", 71, 37, 36),

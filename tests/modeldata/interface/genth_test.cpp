@@ -89,6 +89,10 @@ std::vector<std::string> Falla(const std::string& donde, const std::string& que,
   return prueba::Falla("LeerGenth", "internos\\genth", donde, que, buscado);
 }
 
+std::vector<std::string> Fuera(const char* cuenta, int valor, int limite, int tabla) {
+  return prueba::CuentaFuera("LeerGenth", "internos\\genth", 2027, cuenta, valor, limite, tabla);
+}
+
 // What GENTH and GENEO leave in memory: the class count, five wind series in NZE, and marks of
 // fuels that the file does not list.
 void Memoria() {
@@ -242,20 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
              prueba::SalidaAnios(2026, 2028, "GENTH", 2027, 2028, 2), 2 * kLineas, Memoria,
              [] { EXPECT_EQ(datosTermicos.PTHIMP(1), 0.4f); }},
         Caso{"PaliersDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 201 3 1 3 1 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NTH VALEUR= 201 > DIMENSION= 200", kNota},
-                 Falla("bloque de 2027", "NTH = 201 fuera de 0 a 200; no se lee el resto del bloque")),
+             Fuera("NTH", 201, 200, 200),
              "", 2, Memoria, nullptr},
         Caso{"CuplasNegativas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 2 -1 1 3 1 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NTC VALEUR=  -1 NEGATIVE", kNota},
-                 Falla("bloque de 2027", "NTC = -1 fuera de 0 a 600; no se lee el resto del bloque")),
+             Fuera("NTC", -1, 600, 600),
              "", 2, Memoria, nullptr},
         Caso{"DosRanurasDeSerie", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 2 3 1 3 2 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NZE VALEUR=   2 > DIMENSION=   1", kNota},
-                 Falla("bloque de 2027", "NZE = 2 fuera de 0 a 1; no se lee el resto del bloque")),
+             Fuera("NZE", 2, 1, 1),
              "", 2, Memoria, nullptr},
         // The class count is checked against its table only: the file does not carry it.
         Caso{"ClasesDeMas", Bloque(), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "NTCM = 11 fuera de 0 a 10; no se lee el resto del bloque"), "", 2,
+             Fuera("NTCM", 11, -1, 10), "", 2,
              [] {
                Memoria();
                dimensiones.NTCM = 11;
