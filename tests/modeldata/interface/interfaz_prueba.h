@@ -95,6 +95,19 @@ inline std::vector<std::string> CuentaFuera(const std::string& lector, const std
                       anio));
 }
 
+// The reports of one reader, in the reader's name and its file's, for the wanted year 2027 unless
+// said.
+struct Informes {
+  const char* lector;
+  const char* archivo;
+  std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) const {
+    return prueba::Falla(lector, archivo, donde, que, buscado);
+  }
+  std::vector<std::string> Fuera(const std::string& cuenta, int valor, int limite, int tabla) const {
+    return CuentaFuera(lector, archivo, 2027, cuenta, valor, limite, tabla);
+  }
+};
+
 // One case of a reader on a hand-made file.
 struct CasoLector {
   const char* nombre;
