@@ -112,6 +112,11 @@ TEST_F(Ejemplo, CadenaDosVecesDaLosMismosArchivos) {
     EXPECT_FALSE(primera[i].empty()) << archivos[i];
     EXPECT_EQ(LeerArchivo(archivos[i]), primera[i]) << archivos[i];
   }
+  // And the second run's gas is the example's: week 1 of 2027 lies outside the temperature
+  // window, so chronicle 1 has the base, 16.0 x 7000.
+  const auto gas = LineasArchivo("internos/gengas");
+  ASSERT_FALSE(gas.empty());
+  EXPECT_EQ(gas.front().substr(0, 28), "2027\t  1\tGNA\t    112000.000\t");
   for (const auto& l : LineasArchivo("logs/log01.log")) EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
 }
 
