@@ -60,12 +60,11 @@ TEST_F(CasoGendm, LineasDeSdemt) {
   ASSERT_EQ(Correr(), 0);
   const auto l = LineasArchivo("sdemt");
   ASSERT_EQ(l.size(), 1u);
+  // 8736 GWh over 365 days and the day after the steps: each hour 8736 / 8760 + 24 x that / 8736,
+  // which is 1 GW; every week 168 GWh, the year in 4 columns and the series in 3.
   std::string esperada = "2027\t  0\t";
-  for (int w = 1; w <= 52; ++w) esperada += std::string(w == 1 ? "" : "") + "        168.\t";
-  // 8736 GWh over 365 days and the day after the steps: each hour 8736 / 8760 + 24 x that / 8736.
-  EXPECT_TRUE(EmpiezaCon(l[0], "2027\t  0\t")) << l[0];
-  EXPECT_EQ(l[0].size(), esperada.size());
-  EXPECT_EQ(l[0].substr(9, 13), "        168.\t");
+  for (int w = 1; w <= 52; ++w) esperada += "        168.\t";
+  EXPECT_EQ(l[0], esperada);
 }
 
 TEST_F(CasoGendm, FilasDeLosReportes) {

@@ -206,6 +206,7 @@ TEST_F(TraspasoModulo, TheFileReadsBackWholeNamesAndValues) {
   // Values with at most seven significant digits come back as they were.
   ASSERT_EQ(m.SumaSemanalPalier.size(), suma.size());
   for (std::size_t i = 0; i < suma.size(); ++i) EXPECT_EQ(m.SumaSemanalPalier.data()[i], suma[i]) << i;
+  ASSERT_EQ(m.ParticipacionMaquina.size(), parte.size());
   for (std::size_t i = 0; i < parte.size(); ++i)
     EXPECT_NEAR(m.ParticipacionMaquina.data()[i], parte[i], 1e-6f * std::fabs(parte[i])) << i;
   EXPECT_NEAR(m.PotenciaDisponibleMaquina(2, 52, 4), 0.056f, 1e-9f);
