@@ -10,7 +10,7 @@
 
 #include "common/consola.h"
 #include "common/textio/unidades.h"
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda {
 namespace {
@@ -20,19 +20,9 @@ using prueba::EscribirArchivo;
 using prueba::LeerArchivo;
 using prueba::LineasArchivo;
 
-class Archivos : public prueba::EnDirectorioTemporal {
+class Archivos : public prueba::EnCorrida {
  protected:
-  void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    fs::create_directories("logs");
-    int32_t st;
-    inicializarlogger(st);
-  }
-  std::vector<std::string> Log() {
-    textio::Cerrar(999);
-    estadoLogger.activo = false;
-    return LineasArchivo("logs/log.log");
-  }
+  Archivos() : EnCorrida({"logs"}, false) {}
 };
 
 TEST_F(Archivos, LoggedCountersNumberFrom1001AndNeverReuse) {

@@ -358,6 +358,12 @@ TEST_F(ProgramaGenhy, ExampleCaseGivesIdenticalFilesInTwoProcessesAndInOne) {
     EXPECT_EQ(LeerArchivo(std::string("b/") + f), a) << f << ": another process";
     EXPECT_EQ(LeerArchivo(std::string("c/") + f), a) << f << ": a second run in the same process";
   }
+  // And the second run in this process describes the example's hydro system, with the counts
+  // of its first run above: two study years, 4 sites, 4 plants, 5 inflow series.
+  LectorInterfaz r("c/internos/genhy");
+  EXPECT_EQ(r.Enteros(3), (std::vector<int32_t>{2027, 2027, 2028}));
+  // NTE NSHAP NSH NSY NSL NHY NHL NHS NHF NVA NZH NZT NYY NVO
+  EXPECT_EQ(r.Enteros(14), (std::vector<int32_t>{52, 4, 4, 4, 2, 4, 2, 2, 0, 2, 5, 1, 1, 1}));
 }
 
 }  // namespace

@@ -166,6 +166,11 @@ TEST_F(CasoGenth, TwoRunsInOneProcessWriteTheSameFiles) {
   const auto primera = Salidas(".");
   ASSERT_EQ(Correr(), 0);
   EXPECT_EQ(Salidas("."), primera);
+  // And the second run's block of 2028 has the example's counts (as in the case above): five
+  // fuels, three of them with stock, one gas; ten paliers; eleven cuplas.
+  const auto cab = Cabeceras("internos/genth");
+  ASSERT_EQ(cab.size(), 2u);
+  EXPECT_EQ(cab[1], (std::vector<int32_t>{2028, 2027, 2028, 1, 52, 5, 3, 1, 10, 11, 5, 5, 1, 1}));
 }
 
 TEST_F(CasoGenth, TwoRunsInTwoProcessesWriteTheSameFiles) {
@@ -189,6 +194,8 @@ TEST_F(CasoGenth, TwoRunsInTwoProcessesWriteTheSameFiles) {
   const auto a = Salidas("a");
   EXPECT_FALSE(a.at("internos/genth").empty());
   EXPECT_EQ(Salidas("b"), a);
+  // And both hand the over-cost program the example's 14 machines, one of them dual-fuel.
+  EXPECT_EQ(LineasArchivo("b/sctd/internos/sctdGenDefMaqTer").size(), 15u);
 }
 
 TEST_F(CasoGenth, AWindGeneratorRunBeforeLeavesTheThermalSeriesSlotAtOne) {
