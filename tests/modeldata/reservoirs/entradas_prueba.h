@@ -1,24 +1,21 @@
-// Fixture of the yearly readers' tests: a fresh directory with a run log, the main model as the
-// running program, and what a call writes to standard output and to the run log.
+// Fixture of the yearly readers' tests: the loader's run directory with its run log, the main
+// model as the running program, and what a call writes to standard output.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
+#include "modeldata/prueba_carga.h"
 
 namespace vorda::prueba {
 
-class CasoEntradas : public EnDirectorioTemporal {
+class CasoEntradas : public PruebaCarga {
  protected:
-  void SetUp() override;
-  // Writes the file and opens it "old" on the unit.
-  void AbrirArchivo(int unidad, const std::string& nombre, const std::string& texto);
+  // Writes the file and opens it "old" on the unit, from its start also when the unit held it.
+  static void AbrirArchivo(int unidad, const std::string& nombre, const std::string& texto);
   // The lines that `llamada` writes to standard output.
-  std::vector<std::string> Salida(const std::function<void()>& llamada);
-  // Ends the run log and gives its lines.
-  std::vector<std::string> Log();
+  static std::vector<std::string> Salida(const std::function<void()>& llamada);
 };
 
 }  // namespace vorda::prueba

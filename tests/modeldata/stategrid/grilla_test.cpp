@@ -1,16 +1,14 @@
 // The state numbers of the grid and the water values of its intervals.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/consola.h"
+#include "modeldata/prueba_carga.h"
 #include "modeldata/stategrid/grilla.h"
 #include "records/estado_corrida.h"
 #include "records/grilla_estados.h"
-#include "support/fixture.h"
 
 namespace vorda::prueba {
 namespace {
@@ -166,14 +164,10 @@ TEST(Grilla, AZeroVolumeStepGivesTheValueZero) {
   EXPECT_EQ(valoresBellman.ValorAguaGrilla(2, 1), 0.0f);
 }
 
-class GrillaRota : public EnDirectorioTemporal {
+class GrillaRota : public PruebaCarga {
  protected:
   void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    std::filesystem::create_directories("logs");
-    int32_t st = 0;
-    inicializarlogger(st);
-    NumeroPrograma = 5;
+    PruebaCarga::SetUp();
     AnioActual = 2027;
   }
   // Standard output of one call.
@@ -220,8 +214,7 @@ TEST_F(GrillaRota, AGroupBeyondTheTablesWritesNothingAndIsReportedOncePerYear) {
     notas += 2;
     for (float x : valoresBellman.ValorAguaGrilla) ASSERT_EQ(x, -7.0f);
   }
-  finalizarlogger();
-  const auto log = LineasArchivo("logs/log.log");
+  const auto log = Log();
   EXPECT_EQ(Cuenta(log, " ERROR EN VORDA"), notas);
   EXPECT_EQ(Cuenta(log, " Grilla de estados: grupo 21 fuera de 1..20"), 2);
 }
