@@ -25,6 +25,26 @@
 
 namespace vorda::prueba {
 
+// How many times the lines of `bloque` stand one after the other in `log`.
+inline int CuentaBloque(const std::vector<std::string>& log, const std::vector<std::string>& bloque) {
+  int n = 0;
+  for (std::size_t i = 0; i + bloque.size() <= log.size(); ++i) {
+    bool igual = true;
+    for (std::size_t k = 0; k < bloque.size() && igual; ++k) igual = log[i + k] == bloque[k];
+    if (igual) ++n;
+  }
+  return n;
+}
+
+inline std::string Unir(const std::vector<std::string>& lineas) {
+  std::string s;
+  for (const auto& l : lineas) s += l + "\n";
+  return s;
+}
+
+// The error note of the main model.
+inline const std::string kNota = " ERROR EN VORDA";
+
 // A fresh directory with the run log started, as the main model (program 5) runs.
 class PruebaCarga : public EnDirectorioTemporal {
  protected:
