@@ -61,8 +61,10 @@ class PruebaCarga : public EnDirectorioTemporal {
     finalizarlogger();
     return LineasArchivo("logs/log.log");
   }
-  // Writes a file and opens it on a unit with status "old", as the models do.
+  // Writes a file and opens it on a unit with status "old", as the models do (a unit that holds
+  // the file already is closed first, so that it reads the new contents).
   static void Entrada(int32_t unidad, const std::string& nombre, const std::string& contenido) {
+    textio::Cerrar(unidad);
     EscribirArchivo(nombre, contenido);
     ASSERT_EQ(textio::Abrir(unidad, nombre, "old"), 0) << nombre;
   }
