@@ -1,5 +1,6 @@
 // The models' reader of "internos\genhy": the hydro data of the wanted year.
-#include "common/ayudas.h"
+#include <string>
+
 #include "common/textio/unidades.h"
 #include "modeldata/interface/lectores.h"
 #include "modeldata/interface/lectura_bloques.h"

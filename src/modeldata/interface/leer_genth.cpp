@@ -1,4 +1,6 @@
 // The models' reader of "internos\genth": the thermal park of the wanted year.
+#include <string>
+
 #include "modeldata/interface/lectores.h"
 #include "modeldata/interface/lectura_bloques.h"
 #include "records/corrida.h"

@@ -51,10 +51,8 @@ TEST_P(LeerGendmCaso, Lee) {
   Correr(GetParam(), &LeerGendm, kUnidadGendm, "internos/gendm");
 }
 
-// What a case with a count, record or year fault writes: the reader's line and the error note.
-std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) {
-  return prueba::Falla("LeerGendm", "internos\\gendm", donde, que, buscado);
-}
+// What the reader writes for a fault: its line and the error note.
+const prueba::Informes kGendm{"LeerGendm", "internos\\gendm"};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerGendmCaso,
@@ -103,24 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
              Con(prueba::BloqueAnios(2027, 2029, "GENDM", 2027, 2028), {kNota}),
              prueba::SalidaAnios(2027, 2029, "GENDM", 2027, 2028), 1, nullptr, nullptr},
         Caso{"RegionesDeMas", Cambiado(Bloque(2027), [](auto& v) { v[1] = " 31 2 2 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NRG VALEUR=  31 > DIMENSION=  30", kNota},
-                 Falla("bloque de 2027", "NRG = 31 fuera de 0 a 30; no se lee el resto del bloque")),
+             kGendm.Fuera("NRG", 31, 30, 30),
              "", 2, nullptr, nullptr},
         Caso{"BloquesNegativos", Cambiado(Bloque(2027), [](auto& v) { v[1] = " 2 2 -1 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NPO VALEUR=  -1 NEGATIVE", kNota},
-                 Falla("bloque de 2027", "NPO = -1 fuera de 0 a 5; no se lee el resto del bloque")),
+             kGendm.Fuera("NPO", -1, 5, 5),
              "", 2, nullptr, nullptr},
         Caso{"FinEnElBloque", Cambiado(Bloque(2027), [](auto& v) { v.resize(5); }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "el archivo termina en el registro 6 (DesvioRegion), l\xEDnea 5"), "", 5,
+             kGendm.Falla("bloque de 2027", "el archivo termina en el registro 6 (DesvioRegion), l\xEDnea 5"), "", 5,
              nullptr, nullptr},
         Caso{"RegistroIlegible", Cambiado(Bloque(2027), [](auto& v) { v[3] = " 16x"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "no se puede leer el registro 4 (HorasPaso), l\xEDnea 4 (estado 5010)"), "", 4,
+             kGendm.Falla("bloque de 2027", "no se puede leer el registro 4 (HorasPaso), l\xEDnea 4 (estado 5010)"), "", 4,
              nullptr, nullptr},
         Caso{"AnioAusente", DosBloques(), 2029, 2027, 2028, 1,
-             Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 15, nullptr,
+             kGendm.Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 15, nullptr,
              nullptr},
         Caso{"ArchivoVacio", {}, 2027, 2027, 2028, 1,
-             Falla("al comienzo", "el archivo no tiene ning\xFAn bloque"), "", 0, nullptr, nullptr}),
+             kGendm.Falla("al comienzo", "el archivo no tiene ning\xFAn bloque"), "", 0, nullptr, nullptr}),
     prueba::NombreCaso);
 
 }  // namespace

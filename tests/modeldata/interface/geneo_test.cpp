@@ -45,9 +45,7 @@ std::vector<std::string> Bloques(std::initializer_list<int> anios, int desde, in
   return v;
 }
 
-std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) {
-  return prueba::Falla("LeerGeneo", "internos\\geneo", donde, que, buscado);
-}
+const prueba::Informes kGeneo{"LeerGeneo", "internos\\geneo"};
 
 // A third park's weekly table holds a value of an earlier year.
 void Memoria() { datosRenovables.XCUP1EO(3, 1) = 9.0f; }
@@ -192,25 +190,23 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         // Up to 70 parks pass the dimension line, but the tables hold 30.
         Caso{"ParquesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 31 2 2"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "NEO = 31 fuera de 0 a 30; no se lee el resto del bloque"), "", 2, nullptr,
+             kGeneo.Fuera("NEO", 31, 70, 30), "", 2, nullptr,
              nullptr},
         Caso{"ParquesMuyDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 71 2 2"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NEO VALEUR=  71 > DIMENSION=  70", kNota},
-                 Falla("bloque de 2027", "NEO = 71 fuera de 0 a 30; no se lee el resto del bloque")),
+             kGeneo.Fuera("NEO", 71, 70, 30),
              "", 2, nullptr, nullptr},
         Caso{"SeriesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 101 2"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NZV VALEUR= 101 > DIMENSION= 100", kNota},
-                 Falla("bloque de 2027", "NZV = 101 fuera de 0 a 100; no se lee el resto del bloque")),
+             kGeneo.Fuera("NZV", 101, 100, 100),
              "", 2, nullptr, nullptr},
         Caso{"BloquesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 2 6"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "B = 6 fuera de 0 a 5; no se lee el resto del bloque"), "", 2, nullptr, nullptr},
+             kGeneo.Fuera("B", 6, -1, 5), "", 2, nullptr, nullptr},
         Caso{"FinEnElBloque", Cambiado(Bloque(), [](auto& v) { v.pop_back(); }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "el archivo termina en el registro 14 (E), l\xEDnea 13"), "", 13, nullptr, nullptr},
+             kGeneo.Falla("bloque de 2027", "el archivo termina en el registro 14 (E), l\xEDnea 13"), "", 13, nullptr, nullptr},
         Caso{"RegistroIlegible", Cambiado(Bloque(), [](auto& v) { v[7] = " 0.0045 x"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "no se puede leer el registro 8 (PAE), l\xEDnea 8 (estado 5010)"), "", 8, nullptr,
+             kGeneo.Falla("bloque de 2027", "no se puede leer el registro 8 (PAE), l\xEDnea 8 (estado 5010)"), "", 8, nullptr,
              nullptr},
         Caso{"AnioAusente", Bloques({2027, 2028}, 2027, 2028), 2029, 2027, 2028, 1,
-             Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 2 * kLineas,
+             kGeneo.Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 2 * kLineas,
              nullptr, nullptr}),
     prueba::NombreCaso);
 

@@ -115,9 +115,7 @@ std::vector<std::string> DosBloques() {
   return Con(v, b);
 }
 
-std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) {
-  return prueba::Falla("LeerGenhy", "internos\\genhy", donde, que, buscado);
-}
+const prueba::Informes kGenhy{"LeerGenhy", "internos\\genhy"};
 
 // What memory holds before: the models' own week count, storage values of an earlier year, and
 // the reservoir count at 0 as the run-parameter reader leaves it.
@@ -205,8 +203,7 @@ Caso Entidades(const char* nombre, const char* cuenta, int registro, int valor, 
               2027,
               2028,
               1,
-              Falla("bloque de 2027", std::string(cuenta) + " = " + std::to_string(valor) + " fuera de 0 a " +
-                                          std::to_string(tabla) + "; no se lee el resto del bloque"),
+              kGenhy.Fuera(cuenta, valor, -1, tabla),
               "",
               registro,
               Memoria,
@@ -240,30 +237,27 @@ INSTANTIATE_TEST_SUITE_P(
              prueba::SalidaAnios(2027, 2029, "GENHY", 2027, 2028, 2), 78 + 74, Memoria, ComprobarBase},
         Caso{"EmbalsesDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 3 2 11 2 1 0 1 1 2 1 1 1"; }), 2027,
              2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NSL VALEUR=  11 > DIMENSION=  10", kNota},
-                 Falla("bloque de 2027", "NSL = 11 fuera de 0 a 10; no se lee el resto del bloque")),
+             kGenhy.Fuera("NSL", 11, 10, 10),
              "", 2, Memoria, [] { EXPECT_EQ(dimensiones.NSL, 0); }},
         Caso{"EmbalseDeSitioFuera", Cambiado(Bloque(), [](auto& v) { v[11] = " 1 2 0"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "ISLSH(2) = 2 fuera de 0 a 1; no se lee el resto del bloque"), "", 12, Memoria,
+             kGenhy.Falla("bloque de 2027", "ISLSH(2) = 2 fuera de 0 a 1; no se lee el resto del bloque"), "", 12, Memoria,
              nullptr},
         Caso{"CurvasDeMas", Cambiado(Bloque(), [](auto& v) { v[54] = " 11"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE NEVDIM VALEUR=  11 > DIMENSION=  10", kNota},
-                 Falla("bloque de 2027", "NEVDIM = 11 fuera de 0 a 10; no se lee el resto del bloque")),
+             kGenhy.Fuera("NEVDIM", 11, 10, 10),
              "", 55, Memoria, nullptr},
         Caso{"PuntosDeMas", Cambiado(Bloque(), [](auto& v) { v[57] = " 41"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE NFCDIM VALEUR=  41 > DIMENSION=  40", kNota},
-                 Falla("bloque de 2027", "NFCDIM = 41 fuera de 0 a 40; no se lee el resto del bloque")),
+             kGenhy.Fuera("NFCDIM", 41, 40, 40),
              "", 58, Memoria, nullptr},
         Entidades("VolumenesDeMas", "NENVSL", 62, 11, 10), Entidades("MinimosDeMas", "NENQMN", 65, 11, 10),
         Entidades("MaximosDeMas", "NENQMX", 68, 11, 10), Entidades("MantenimientosDeMas", "NENTUE", 71, 37, 36),
         Caso{"FinEnElBloque", Cambiado(Bloque(), [](auto& v) { v.pop_back(); }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "el archivo termina en el registro 78 (QAP), l\xEDnea 77"), "", 77, Memoria,
+             kGenhy.Falla("bloque de 2027", "el archivo termina en el registro 78 (QAP), l\xEDnea 77"), "", 77, Memoria,
              nullptr},
         Caso{"RegistroIlegible", Cambiado(Bloque(), [](auto& v) { v[32] = " 0.504 x"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "no se puede leer el registro 33 (QTUMAX), l\xEDnea 33 (estado 5010)"), "", 33,
+             kGenhy.Falla("bloque de 2027", "no se puede leer el registro 33 (QTUMAX), l\xEDnea 33 (estado 5010)"), "", 33,
              Memoria, nullptr},
         Caso{"AnioAusente", DosBloques(), 2029, 2027, 2028, 1,
-             Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 78 + 74,
+             kGenhy.Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 78 + 74,
              Memoria, nullptr}),
     prueba::NombreCaso);
 

@@ -85,9 +85,7 @@ std::vector<std::string> DosBloques() {
   return v;
 }
 
-std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) {
-  return prueba::Falla("LeerGenth", "internos\\genth", donde, que, buscado);
-}
+const prueba::Informes kGenth{"LeerGenth", "internos\\genth"};
 
 // What GENTH and GENEO leave in memory: the class count, five wind series in NZE, and marks of
 // fuels that the file does not list.
@@ -206,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Seven classes in memory for a file of five: the letters take the next record's line,
         // and the record after them cannot be read.
         Caso{"ClasesDistintasDeLasDelArchivo", Bloque(), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "no se puede leer el registro 8 (ILCB), l\xEDnea 9 (estado 5010)"), "", 9,
+             kGenth.Falla("bloque de 2027", "no se puede leer el registro 8 (ILCB), l\xEDnea 9 (estado 5010)"), "", 9,
              [] {
                Memoria();
                dimensiones.NTCM = 7;
@@ -242,46 +240,43 @@ INSTANTIATE_TEST_SUITE_P(
              prueba::SalidaAnios(2026, 2028, "GENTH", 2027, 2028, 2), 2 * kLineas, Memoria,
              [] { EXPECT_EQ(datosTermicos.PTHIMP(1), 0.4f); }},
         Caso{"PaliersDeMas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 201 3 1 3 1 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NTH VALEUR= 201 > DIMENSION= 200", kNota},
-                 Falla("bloque de 2027", "NTH = 201 fuera de 0 a 200; no se lee el resto del bloque")),
+             kGenth.Fuera("NTH", 201, 200, 200),
              "", 2, Memoria, nullptr},
         Caso{"CuplasNegativas", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 2 -1 1 3 1 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NTC VALEUR=  -1 NEGATIVE", kNota},
-                 Falla("bloque de 2027", "NTC = -1 fuera de 0 a 600; no se lee el resto del bloque")),
+             kGenth.Fuera("NTC", -1, 600, 600),
              "", 2, Memoria, nullptr},
         Caso{"DosRanurasDeSerie", Cambiado(Bloque(), [](auto& v) { v[1] = " 2 2 1 1 2 3 1 3 2 1"; }), 2027, 2027, 2028, 1,
-             Con({" ERREUR DE DIMENSION SUR LA VARIABLE    NZE VALEUR=   2 > DIMENSION=   1", kNota},
-                 Falla("bloque de 2027", "NZE = 2 fuera de 0 a 1; no se lee el resto del bloque")),
+             kGenth.Fuera("NZE", 2, 1, 1),
              "", 2, Memoria, nullptr},
         // The class count is checked against its table only: the file does not carry it.
         Caso{"ClasesDeMas", Bloque(), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "NTCM = 11 fuera de 0 a 10; no se lee el resto del bloque"), "", 2,
+             kGenth.Fuera("NTCM", 11, -1, 10), "", 2,
              [] {
                Memoria();
                dimensiones.NTCM = 11;
              },
              nullptr},
         Caso{"PalierFueraDeLaLista", Cambiado(Bloque(), [](auto& v) { v[47] = " 3 2 1 3"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "palier del registro 48 = 3 fuera de 1 a 2; no se lee el resto del bloque"), "",
+             kGenth.Falla("bloque de 2027", "palier del registro 48 = 3 fuera de 1 a 2; no se lee el resto del bloque"), "",
              kLineas - 1, Memoria, nullptr},
         Caso{"CombustiblesDeMas", Cambiado(Bloque(), [](auto& v) { v[47] = " 1 71 1 3"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "combustibles del palier 1 = 71 fuera de 0 a 70; no se lee el resto del bloque"),
+             kGenth.Falla("bloque de 2027", "combustibles del palier 1 = 71 fuera de 0 a 70; no se lee el resto del bloque"),
              "", kLineas - 1, Memoria, nullptr},
         Caso{"CombustibleFuera", Cambiado(Bloque(), [](auto& v) { v[47] = " 1 2 1 71"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "combustible del palier 1 = 71 fuera de 1 a 70; no se lee el resto del bloque"),
+             kGenth.Falla("bloque de 2027", "combustible del palier 1 = 71 fuera de 1 a 70; no se lee el resto del bloque"),
              "", kLineas - 1, Memoria,
              [] { EXPECT_EQ(datosTermicos.KCBTH(5, 1), 1); }},  // the palier's marks stay as they were
         Caso{"MarcasCortadas", Cambiado(Bloque(), [](auto& v) { v.pop_back(); }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "el archivo termina en el registro 48 (KCBTH), l\xEDnea 49"), "", kLineas - 1,
+             kGenth.Falla("bloque de 2027", "el archivo termina en el registro 48 (KCBTH), l\xEDnea 49"), "", kLineas - 1,
              Memoria, nullptr},
         Caso{"FinEnElBloque", Cambiado(Bloque(), [](auto& v) { v.resize(30); }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "el archivo termina en el registro 31 (IPCUP), l\xEDnea 30"), "", 30, Memoria,
+             kGenth.Falla("bloque de 2027", "el archivo termina en el registro 31 (IPCUP), l\xEDnea 30"), "", 30, Memoria,
              nullptr},
         Caso{"RegistroIlegible", Cambiado(Bloque(), [](auto& v) { v[20] = " 2 x"; }), 2027, 2027, 2028, 1,
-             Falla("bloque de 2027", "no se puede leer el registro 21 (NGP), l\xEDnea 21 (estado 5010)"), "", 21,
+             kGenth.Falla("bloque de 2027", "no se puede leer el registro 21 (NGP), l\xEDnea 21 (estado 5010)"), "", 21,
              Memoria, nullptr},
         Caso{"AnioAusente", DosBloques(), 2029, 2027, 2028, 1,
-             Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 2 * kLineas,
+             kGenth.Falla("tras el bloque de 2028", "el archivo termina sin el bloque de ese a\xF1o", 2029), "", 2 * kLineas,
              Memoria, nullptr}),
     prueba::NombreCaso);
 

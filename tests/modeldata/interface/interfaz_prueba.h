@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -71,6 +72,41 @@ inline std::vector<std::string> Falla(const std::string& lector, const std::stri
   return {lector + ": '" + archivo + "', " + donde + " (a\xF1o buscado " + std::to_string(buscado) + "): " + que + ".",
           kNota};
 }
+
+// A count of a block refused: the dimension line when the reader checks the count against a
+// limit (`limite` >= 0) and it lies outside 0..limit, its error note, then the reader's refusal of
+// a count outside 0..`tabla`.
+inline std::vector<std::string> CuentaFuera(const std::string& lector, const std::string& archivo, int anio,
+                                            const std::string& nombre, int valor, int limite, int tabla) {
+  std::vector<std::string> v;
+  char b[128];
+  if (limite >= 0 && valor > limite) {
+    std::snprintf(b, sizeof b, " ERREUR DE DIMENSION SUR LA VARIABLE %6s VALEUR=%4d > DIMENSION=%4d", nombre.c_str(),
+                  valor, limite);
+    v = {b, kNota};
+  }
+  if (limite >= 0 && valor < 0) {
+    std::snprintf(b, sizeof b, " ERREUR DE DIMENSION SUR LA VARIABLE %6s VALEUR=%4d NEGATIVE", nombre.c_str(), valor);
+    v = {b, kNota};
+  }
+  return Con(v, Falla(lector, archivo, "bloque de " + std::to_string(anio),
+                      nombre + " = " + std::to_string(valor) + " fuera de 0 a " + std::to_string(tabla) +
+                          "; no se lee el resto del bloque",
+                      anio));
+}
+
+// The reports of one reader, in the reader's name and its file's, for the wanted year 2027 unless
+// said.
+struct Informes {
+  const char* lector;
+  const char* archivo;
+  std::vector<std::string> Falla(const std::string& donde, const std::string& que, int buscado = 2027) const {
+    return prueba::Falla(lector, archivo, donde, que, buscado);
+  }
+  std::vector<std::string> Fuera(const std::string& cuenta, int valor, int limite, int tabla) const {
+    return CuentaFuera(lector, archivo, 2027, cuenta, valor, limite, tabla);
+  }
+};
 
 // One case of a reader on a hand-made file.
 struct CasoLector {
