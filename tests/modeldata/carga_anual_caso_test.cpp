@@ -79,12 +79,6 @@ bool SinErrores(const std::vector<std::string>& log) {
   return true;
 }
 
-std::string Unir(const std::vector<std::string>& lineas) {
-  std::string s;
-  for (const auto& l : lineas) s += l + "\n";
-  return s;
-}
-
 using CargaCasoEjemplo = CasoEjemplo;
 
 TEST_F(CargaCasoEjemplo, BothYearsLoadCleanAndTheWaterValueOrderFillsTheSameRecords) {

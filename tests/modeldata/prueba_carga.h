@@ -25,6 +25,26 @@
 
 namespace vorda::prueba {
 
+// How many times the lines of `bloque` stand one after the other in `log`.
+inline int CuentaBloque(const std::vector<std::string>& log, const std::vector<std::string>& bloque) {
+  int n = 0;
+  for (std::size_t i = 0; i + bloque.size() <= log.size(); ++i) {
+    bool igual = true;
+    for (std::size_t k = 0; k < bloque.size() && igual; ++k) igual = log[i + k] == bloque[k];
+    if (igual) ++n;
+  }
+  return n;
+}
+
+inline std::string Unir(const std::vector<std::string>& lineas) {
+  std::string s;
+  for (const auto& l : lineas) s += l + "\n";
+  return s;
+}
+
+// The error note of the main model.
+inline const std::string kNota = " ERROR EN VORDA";
+
 // A fresh directory with the run log started, as the main model (program 5) runs.
 class PruebaCarga : public EnDirectorioTemporal {
  protected:
@@ -41,8 +61,10 @@ class PruebaCarga : public EnDirectorioTemporal {
     finalizarlogger();
     return LineasArchivo("logs/log.log");
   }
-  // Writes a file and opens it on a unit with status "old", as the models do.
+  // Writes a file and opens it on a unit with status "old", as the models do (a unit that holds
+  // the file already is closed first, so that it reads the new contents).
   static void Entrada(int32_t unidad, const std::string& nombre, const std::string& contenido) {
+    textio::Cerrar(unidad);
     EscribirArchivo(nombre, contenido);
     ASSERT_EQ(textio::Abrir(unidad, nombre, "old"), 0) << nombre;
   }
