@@ -169,7 +169,7 @@ int32_t CalcularValoresBellman(const TablaEnergiaTramo& EnergiaTramo, const Tabl
           CargarProblemaValles({&valle, 1}, EnergiaTramo, CostoTramo, clasesAporte.DemandaRestante(c), "PBLINI");
         };
         if (!ResolverProblemaValles(cargar)) {
-          EscribirBloqueMensajes({Linea(" ERREUR DANS PBLINI : PROBLEME NON RESOLU PAR ORIMAL"),
+          EscribirBloqueMensajes({Linea("ERREUR DANS PBLINI : PROBLEME NON RESOLU PAR ORIMAL"),
                                   [&](textio::EscritorLibre& e) {
                                     e << "ANNEE" << AnioActual << " PAS" << k << " ETAT" << s << " CLASSE" << c;
                                   }},

@@ -150,7 +150,7 @@ int32_t CALEVA(int32_t anio, const TablaEnergiaTramo& EnergiaTramo, const TablaC
         CerrarProblemaValles("CALEVA");
       };
       if (!ResolverProblemaValles(cargar)) {
-        EscribirBloqueMensajes({Linea(" ERREUR DANS CALEVA : PROBLEME NON RESOLU PAR ORIMAL"),
+        EscribirBloqueMensajes({Linea("ERREUR DANS CALEVA : PROBLEME NON RESOLU PAR ORIMAL"),
                                 [&](textio::EscritorLibre& e) {
                                   e << "ANNEE" << anio << " PAS" << k << " CHRONIQUE" << z;
                                 }},
