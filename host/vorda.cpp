@@ -1,5 +1,6 @@
 // vorda: the host program. It loads DLLVorda.so, registers a console callback that prints each
-// line, and runs one of the library's drivers in a working directory.
+// line, and runs one of the library's drivers in a working directory. The over-cost program,
+// which the library does not export, is linked into the host and runs without the library.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "overcost/sctd.h"
 
 namespace {
 
@@ -33,7 +36,8 @@ void ImprimirConsola(const char* texto) {
 int Uso() {
   std::fprintf(stderr,
                "usage: vorda run [--case N] [--subcase N] [--reports] [-C DIR] [--lib PATH]\n"
-               "       vorda tavir [-C DIR] [--lib PATH]\n");
+               "       vorda tavir [-C DIR] [--lib PATH]\n"
+               "       vorda sctd [-C DIR]\n");
   return 2;
 }
 
@@ -55,12 +59,24 @@ bool Entero(const char* s, int32_t& v) {
   return true;
 }
 
+// The over-cost program in the working directory; its own copy of the system's state, apart from
+// the library's.
+int CorrerSctd(const std::string& dir) {
+  if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
+    std::fprintf(stderr, "vorda: cannot enter %s: %s\n", dir.c_str(), std::strerror(errno));
+    return 3;
+  }
+  const int32_t estado = vorda::EjecutarSctd();
+  std::printf("status: %d\n", static_cast<int>(estado));
+  return estado == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Uso();
   const std::string orden = argv[1];
-  if (orden != "run" && orden != "tavir") return Uso();
+  if (orden != "run" && orden != "tavir" && orden != "sctd") return Uso();
   int32_t caso = 0, subcaso = 0, reportes = 0;
   std::string dir, lib = BibliotecaJuntoAlEjecutable();
   for (int i = 2; i < argc; ++i) {
@@ -80,6 +96,7 @@ int main(int argc, char** argv) {
       return Uso();
     }
   }
+  if (orden == "sctd") return CorrerSctd(dir);
   if (lib.find('/') == std::string::npos) lib = "./" + lib;  // never searched on the library path
   void* h = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!h) {
