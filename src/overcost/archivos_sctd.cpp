@@ -2,6 +2,7 @@
 
 #include "base/arreglo.h"
 #include "common/archivos.h"
+#include "common/consola.h"
 #include "overcost/log_sctd.h"
 
 namespace vorda {
@@ -77,6 +78,22 @@ void LoguearRegistroIlegible(std::string_view archivo, int32_t linea, int32_t es
 bool EnteroDeTexto(const std::string& texto, int32_t& destino) {
   if (texto.empty()) return true;
   return textio::LeerLibreTexto(texto, destino) == 0;
+}
+
+int LeerRegistroMensualSctd(int32_t unidad, std::string_view archivo, std::span<char> nombre, int32_t& anio,
+                            float (&meses)[12]) {
+  anio = 0;
+  for (float& v : meses) v = 0.0f;
+  return LeerRegistroSctd(unidad, archivo, [&](const std::string& primero, textio::LectorLibre& l) {
+    if (nombre.empty()) {
+      if (!EnteroDeTexto(primero, anio)) return false;
+    } else {
+      CopiarTexto(primero, nombre.data(), nombre.size());
+      l >> anio;
+    }
+    for (float& v : meses) l >> v;
+    return true;
+  });
 }
 
 int32_t CerrarSalidaSctd(int32_t unidad, std::string_view nombre) {

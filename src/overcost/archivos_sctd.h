@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,11 @@ int LeerRegistroSctd(int32_t unidad, std::string_view archivo, F resto) {
   LoguearRegistroIlegible(archivo, (!bien || st == -1) ? inicio : actual, st == 0 ? textio::kErrorLibre : st);
   return -1;
 }
+
+// One record of a monthly input: a name (left out when `nombre` is empty), the year and the 12
+// values of the months; the result of LeerRegistroSctd.
+int LeerRegistroMensualSctd(int32_t unidad, std::string_view archivo, std::span<char> nombre, int32_t& anio,
+                            float (&meses)[12]);
 
 // Closes an output; 0, or 1 when a write to it or its close failed (logged with its name).
 int32_t CerrarSalidaSctd(int32_t unidad, std::string_view nombre);

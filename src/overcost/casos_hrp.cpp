@@ -55,17 +55,13 @@ int32_t LeerSctdHRP() {
   if (!SaltarEncabezadoSctd(u)) return 0;
   for (;;) {
     int32_t anio = 0;
-    Arreglo<float, 1, kMesesSctd> v;
-    const int r = LeerRegistroSctd(u, archivo, [&](const std::string& primero, textio::LectorLibre& l) {
-      if (!EnteroDeTexto(primero, anio)) return false;
-      for (int32_t m = 1; m <= kMesesSctd; ++m) l >> v(m);
-      return true;
-    });
+    float v[kMesesSctd];
+    const int r = LeerRegistroMensualSctd(u, archivo, {}, anio, v);
     if (r < 0) return 1;
     if (r == 0) return 0;
     const int32_t i = BuscarIndiceAnio(anio);
     if (i < 0) continue;
-    for (int32_t m = 1; m <= kMesesSctd; ++m) moduloVorda.HRP(i, m) = v(m);
+    for (int32_t m = 1; m <= kMesesSctd; ++m) moduloVorda.HRP(i, m) = v[m - 1];
   }
 }
 

@@ -90,6 +90,15 @@ bool LeerDefiniciones(int32_t u, std::string_view archivo, bool deGenerador, std
   }
 }
 
+// The first machine, in table order, that `igual` accepts; -1 when none.
+template <class F>
+int32_t PrimeraMaqHid(F igual) {
+  const DatosHidSctd& h = datosHidSctd;
+  for (int32_t i = 1; i <= h.NH; ++i)
+    if (igual(h.MaquinasHid(i))) return i;
+  return -1;
+}
+
 void LlenarProporcion(MaquinaHid& m, float v) {
   for (std::size_t i = 0; i < m.Proporcion.size(); ++i) m.Proporcion.data()[i] = v;
 }
@@ -169,13 +178,8 @@ int32_t LeerDispMaqHid() {
   for (;;) {
     Texto<6> nemo;
     int32_t anio = 0;
-    Arreglo<float, 1, kMesesSctd> v;
-    const int r = LeerRegistroSctd(u, archivo, [&](const std::string& primero, textio::LectorLibre& l) {
-      nemo = primero;
-      l >> anio;
-      for (int32_t m = 1; m <= kMesesSctd; ++m) l >> v(m);
-      return true;
-    });
+    float v[kMesesSctd];
+    const int r = LeerRegistroMensualSctd(u, archivo, std::span<char>(nemo.data(), nemo.size()), anio, v);
     if (r < 0) return 1;
     if (r == 0) return 0;
     const int32_t y = BuscarIndiceAnio(anio);
@@ -189,7 +193,7 @@ int32_t LeerDispMaqHid() {
     }
     // The record holds for its year and the later ones.
     for (int32_t p = y; p <= ny; ++p)
-      for (int32_t m = 1; m <= kMesesSctd; ++m) h.DisponibilidadHid(p, m, i) = v(m);
+      for (int32_t m = 1; m <= kMesesSctd; ++m) h.DisponibilidadHid(p, m, i) = v[m - 1];
   }
 }
 
@@ -288,10 +292,7 @@ int32_t LeerHyficEnTablas() {
 }
 
 int32_t BuscarMaqHidPorNemo(const Texto<6>& nemo) {
-  const DatosHidSctd& h = datosHidSctd;
-  for (int32_t i = 1; i <= h.NH; ++i)
-    if (h.MaquinasHid(i).NEMO == nemo) return i;
-  return -1;
+  return PrimeraMaqHid([&](const MaquinaHid& m) { return m.NEMO == nemo; });
 }
 
 int32_t BuscarMaqHidFicticia(const Texto<3>& codigo) {
@@ -301,10 +302,7 @@ int32_t BuscarMaqHidFicticia(const Texto<3>& codigo) {
 }
 
 int32_t BuscarMaqHidPorClave(const Texto<9>& clave) {
-  const DatosHidSctd& h = datosHidSctd;
-  for (int32_t i = 1; i <= h.NH; ++i)
-    if (h.MaquinasHid(i).Clave == clave) return i;
-  return -1;
+  return PrimeraMaqHid([&](const MaquinaHid& m) { return m.Clave == clave; });
 }
 
 MaquinaHid CopiarMaqHidPorClave(const Texto<9>& clave) {

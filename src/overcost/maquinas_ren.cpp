@@ -66,19 +66,14 @@ int32_t LeerDispMaqRen() {
   for (;;) {
     Texto<8> nombre;
     int32_t anio = 0;
-    Arreglo<float, 1, kMesesSctd> v;
-    const int r = LeerRegistroSctd(u, archivo, [&](const std::string& primero, textio::LectorLibre& l) {
-      nombre = primero;
-      l >> anio;
-      for (int32_t m = 1; m <= kMesesSctd; ++m) l >> v(m);
-      return true;
-    });
+    float v[kMesesSctd];
+    const int r = LeerRegistroMensualSctd(u, archivo, std::span<char>(nombre.data(), nombre.size()), anio, v);
     if (r < 0) return 1;
     if (r == 0) return 0;
     const int32_t y = BuscarIndiceAnio(anio);
     const int32_t j = BuscarIndiceMaqRen(nombre);
     if (y < 1 || y > ny || j < 0) continue;
-    for (int32_t m = 1; m <= kMesesSctd; ++m) d.MaquinasRen(j).Disponibilidad(y, m) = v(m);
+    for (int32_t m = 1; m <= kMesesSctd; ++m) d.MaquinasRen(j).Disponibilidad(y, m) = v[m - 1];
   }
 }
 

@@ -119,12 +119,8 @@ TEST_F(CostosFijos, ThermalMachines) {
 
 TEST_F(CostosFijos, HydroMachinesOrdinaryAndSmallTheFictitiousPassedOver) {
   Entrada("sctd/internos/sctdGenDefMaqHid", " HAL ALTO  \n HPQ ###HPQ\n");
-  std::string valores;
-  for (int w = 1; w <= 52; ++w) valores += " 2.0";
-  prueba::EscribirArchivo("hyfic", "T\n1 HPQ CHICA1 'C' 2019 1" + valores + "\n");
-  std::string cien;
-  for (int m = 1; m <= 12; ++m) cien += " 100";
-  Entrada("sctdDispMaqHid", "T\nALTO 2027" + cien + "\n");
+  prueba::EscribirArchivo("hyfic", "T\n1 HPQ CHICA1 'C' 2019 1" + prueba::Repetido("2.0", 52) + "\n");
+  Entrada("sctdDispMaqHid", "T\nALTO 2027" + prueba::Repetido("100", 12) + "\n");
   ASSERT_EQ(EscribirDefMaqHidChicas(), 0);
   ASSERT_EQ(LeerGenDefMaqHid(), 0);
   ASSERT_EQ(LeerDispMaqHid(), 0);
@@ -159,9 +155,7 @@ TEST_F(CostosFijos, RenewableMachinesReadTheirInputsFirst) {
   ASSERT_EQ(LeerSctdClasif(), 0);
   Entrada("sctd/internos/sctdGenDefMaqRen", " EOL P1\n SOL P2\n");
   Entrada("sctdClasifMaqRen", "T\nP1 2027 1 R5 1 EOL BASE\n");
-  std::string veinte;
-  for (int m = 1; m <= 12; ++m) veinte += " 20";
-  Entrada("sctdDispMaqRen", "T\nP1 2027" + veinte + "\n");
+  Entrada("sctdDispMaqRen", "T\nP1 2027" + prueba::Repetido("20", 12) + "\n");
   int32_t noUsado = 0;
   ASSERT_EQ(CostoFijoRen(unidad, -1, noUsado), 0);
   const auto filas = Filas();

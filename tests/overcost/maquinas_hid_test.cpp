@@ -122,11 +122,7 @@ TEST_F(MaquinasHid, WithoutHyficOrWithItsTitleOnlyThereAreNoSmallPlants) {
 TEST_F(MaquinasHid, AvailabilityHoldsFromItsYearOn) {
   prueba::EscribirArchivo("hyfic", "T\n" + Registro(1, "HPQ", "CHICA1", 2019, 1, 3.0f));
   ASSERT_EQ(Leer(), 0);
-  auto doce = [](float v) {
-    std::string s;
-    for (int m = 0; m < 12; ++m) s += " " + std::to_string(v);
-    return s + "\n";
-  };
+  auto doce = [](float v) { return prueba::Repetido(std::to_string(v), 12) + "\n"; };
   Entrada("sctdDispMaqHid", "NEMO ANIO DISP\nALTO 2028" + doce(100) + "ALTO 2027" + doce(50) + "NOPE 2027" + doce(1) +
                                 "NOPE 2035" + doce(1) + "CHICA1 2029" + doce(7));
   AbrirLogSctd(12);

@@ -19,11 +19,7 @@ class MaquinasRen : public prueba::CasoSctd {
     Modulo(2027, 2029, {"M1"});
     Gvorda(2027, 2029, 12, 2);
   }
-  static std::string Doce(float v) {
-    std::string s;
-    for (int m = 0; m < 12; ++m) s += " " + std::to_string(v);
-    return s + "\n";
-  }
+  static std::string Doce(float v) { return prueba::Repetido(std::to_string(v), 12) + "\n"; }
 };
 
 TEST_F(MaquinasRen, TheParksAndTheirAvailabilityOfTheirOwnYear) {

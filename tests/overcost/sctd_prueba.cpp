@@ -68,6 +68,12 @@ void CasoSctd::Entrada(const std::string& nombre, const std::string& contenido) 
   EscribirArchivo(nombre.find('/') == std::string::npos ? "sctd/input/" + nombre : nombre, contenido);
 }
 
+std::string Repetido(const std::string& valor, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += " " + valor;
+  return s;
+}
+
 std::vector<std::string> Campos(const std::string& fila) {
   std::vector<std::string> v;
   std::string c;

@@ -34,6 +34,9 @@ class CasoSctd : public EnDirectorioTemporal {
   static void Entrada(const std::string& nombre, const std::string& contenido);
 };
 
+// n values of a free-form record, " v v ... v".
+std::string Repetido(const std::string& valor, int n);
+
 // The fields of a result row split at ';' (the last, empty field after the final ';' left out).
 std::vector<std::string> Campos(const std::string& fila);
 // The 12 monthly values of a result row.

@@ -21,11 +21,7 @@ using prueba::EscribirArchivo;
 using prueba::LeerArchivo;
 using prueba::LineasArchivo;
 
-std::string Doce(const char* v) {
-  std::string s;
-  for (int m = 0; m < 12; ++m) s += std::string(" ") + v;
-  return s + "\n";
-}
+std::string Doce(const char* v) { return prueba::Repetido(v, 12) + "\n"; }
 
 class CorridaSctd : public prueba::CasoSctd {
  protected:
@@ -51,9 +47,7 @@ class CorridaSctd : public prueba::CasoSctd {
     Entrada("sctdDispMaqRen", "T\nP1 2027" + Doce("10") + "P1 2028" + Doce("10"));
     Entrada("sctd/internos/sctdGenDefMaqHid", " HAL ALTO  \n HPQ ###HPQ\n");
     Entrada("sctd/internos/sctdGenDefMaqRen", " EOL P1      \n");
-    std::string uno;
-    for (int w = 0; w < 52; ++w) uno += " 1.0";
-    EscribirArchivo("hyfic", "NUM SITIO CENTRAL\n1 HPQ CHICA 'CANAL' 0 1" + uno + "\n");
+    EscribirArchivo("hyfic", "NUM SITIO CENTRAL\n1 HPQ CHICA 'CANAL' 0 1" + prueba::Repetido("1.0", 52) + "\n");
   }
   // The run, its status and what it wrote to standard output.
   static int32_t Correr(std::string* salida = nullptr) {
