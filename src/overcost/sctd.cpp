@@ -1,6 +1,6 @@
 #include "overcost/sctd.h"
 
-#include <new>
+#include <exception>
 #include <string>
 
 #include "common/consola.h"
@@ -52,7 +52,6 @@ int32_t VerificarGvorda() {
 // Every input is read before the result files are opened, so that a run that cannot read its
 // data leaves an earlier result of the case as it was.
 int32_t LeerEntradas() {
-  if (AbrirEntradasSctd() != 0) return 1;
   if (LeerSctdHRP() != 0) return 1;
   if (LeerSctdClasif() != 0 || LeerClasifMaqTer() != 0) return 1;
   if (EscribirDefMaqHidChicas() != 0) return 1;
@@ -78,8 +77,10 @@ int32_t Correr() {
     EscribirLogSctd(BufferMensaje.trim());
     return 1;
   }
-  if (VerificarGvorda() != 0) return 1;
-  if (LeerEntradas() != 0) return 1;
+  // Every refusal of the run's data is logged before it ends.
+  int32_t st = VerificarGvorda();
+  if (AbrirEntradasSctd() != 0) st = 1;
+  if (st != 0 || LeerEntradas() != 0) return 1;
   if (AbrirResultadosSctd() != 0) return 1;
   const ResultadosSctd& r = resultadosSctd;
   CalcularCostoFijoRen(r.UnidadRes, r.UnidadResV);
@@ -105,7 +106,8 @@ int32_t EjecutarSctd() {
   int32_t st = 1;
   try {
     st = Correr();
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
+    // Only the growth of a table while its file is read can throw.
     EscribirLogSctd("Error en 'Allocate': no hay memoria para las tablas");
     st = 1;
   }

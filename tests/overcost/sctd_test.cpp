@@ -126,6 +126,13 @@ TEST_F(CorridaSctd, EachRefusalEndsWithStatus1AndLeavesTheEarlierResult) {
       {"a year outside the hand-over", [] { EscribirArchivo("gvorda", " 2027\n 2029\n 12\n 2\n F\n"); },
        " En gvorda: el anio 2029 no esta entre los anios 2027 a 2028 de sctd/internos/sctdGenDatosLibres.\n",
        {" En gvorda: el anio 2029 no esta entre los anios 2027 a 2028 de sctd/internos/sctdGenDatosLibres."}},
+      {"NZZ above 100 and an input missing: both logged",
+       [] {
+         EscribirArchivo("gvorda", " 2027\n 2028\n 12\n 101\n F\n");
+         fs::remove("sctd/input/sctdClasif");
+       },
+       " En gvorda: NZZ = 101 fuera de 0 a 100.\n Error abriendo archivo: sctd/input/sctdClasif\n",
+       {" En gvorda: NZZ = 101 fuera de 0 a 100.", " Error abriendo archivo: sctd/input/sctdClasif"}},
       {"two inputs missing",
        [] {
          fs::remove("sctd/input/sctdHRP");
