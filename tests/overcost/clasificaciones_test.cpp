@@ -170,13 +170,16 @@ TEST_F(Clasificaciones, HydroLinesSkipInSilenceRenewableLinesKeepTheirClassifica
           "HAL ALTO 2027 1 H 1 HID BASE\n"
           "HAL OTRO 2027 1 H 1 HID BASE\n"   // not a machine: skipped in silence
           "HAL ALTO 2026 5 H 1 HID BASE\n"   // before the study: skipped in silence
-          "HAL ALTO 2029 5 Z 9 HID BASE\n");  // no such classification: none from then on
+          "HAL ALTO 2029 5 Z 9 HID BASE\n"     // no such classification: none from then on
+          "HPQ ###HPQ 2027 53 H 1 HID BASE\n"  // week 53: the later years
+          "HAL ALTO 2027 0 H 1 HID BASE\n");   // week 0: skipped, with its line
   Entrada("sctdClasifMaqRen",
           "PARQUE ANIO SEMANA NOMBRE NUMERO TIPO CONCEPTO\n"
           "PARQUE1 2027 1 R 1 EOL BASE\n"
           "PARQUE1 2028 1 Z 9 EOL BASE\n"  // the park keeps R
           "NOESTA 2027 1 R 1 EOL BASE\n"
-          "PARQUE2 2030 1 R 1 EOL BASE\n");
+          "PARQUE2 2030 1 R 1 EOL BASE\n"
+          "PARQUE2 2027 0 R 1 EOL BASE\n");
   ASSERT_EQ(LeerSctdClasif(), 0);
   AbrirLogSctd(12);
   ASSERT_EQ(LeerGenDefMaqHid(), 0);
@@ -187,6 +190,8 @@ TEST_F(Clasificaciones, HydroLinesSkipInSilenceRenewableLinesKeepTheirClassifica
   EXPECT_EQ(Semanas(h, 1, 1), Desde(1, 0, 1));
   EXPECT_EQ(Semanas(h, 3, 1), Desde(5, 1, -1));
   EXPECT_EQ(Semanas(h, 1, 2), Desde(1, 0, -1));
+  EXPECT_EQ(Semanas(h, 2, 2), Desde(1, 0, 1));
+  EXPECT_EQ(Semanas(h, 3, 2), Desde(1, 0, 1));
   EXPECT_TRUE(TieneClasifHid(2, 52, 1));
   EXPECT_FALSE(TieneClasifHid(3, 5, 1));
   const auto& r = datosRenSctd.ClasifMaqRen;
@@ -194,9 +199,11 @@ TEST_F(Clasificaciones, HydroLinesSkipInSilenceRenewableLinesKeepTheirClassifica
   EXPECT_EQ(Semanas(r, 1, 2), Desde(1, 0, -1));
   EXPECT_EQ(LogSctd(), (std::vector<std::string>{
                            "  No encuentra la clasificacion:Z" + std::string(23, ' ') + "9 HID BASE.",
+                           " En sctd/input/sctdClasifMaqHid: Salteo la linea 7. La semana 0 no esta en 1..52.",
                            "  No encuentra la clasificacion:Z" + std::string(23, ' ') + "9 EOL BASE.",
                            " En sctd/input/sctdClasifMaqRen: Salteo, no tengo clasificacion para: PARQUE1",
-                           " En sctd/input/sctdClasifMaqRen: Salteo, no tengo la maquina renovable: NOESTA"}));
+                           " En sctd/input/sctdClasifMaqRen: Salteo, no tengo la maquina renovable: NOESTA",
+                           " En sctd/input/sctdClasifMaqRen: Salteo la linea 6. La semana 0 no esta en 1..52."}));
 }
 
 }  // namespace
