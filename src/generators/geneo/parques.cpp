@@ -7,6 +7,7 @@
 
 #include "common/ayudas.h"
 #include "common/consola.h"
+#include "common/numericos.h"
 #include "common/textio/formato.h"
 #include "common/textio/grupos.h"
 #include "common/textio/libre.h"
@@ -22,13 +23,6 @@ namespace {
 
 using textio::Formato;
 namespace u = unidades_geneo;
-
-int32_t Truncar(float x) {
-  // Toward zero, as a real stored in an integer; values beyond the integers are held at their ends.
-  if (!(x == x)) return 0;
-  const double t = std::trunc(static_cast<double>(x));
-  return static_cast<int32_t>(std::clamp(t, -2147483648.0, 2147483647.0));
-}
 
 std::string NumeroLinea() { return std::to_string(textio::NumeroRegistro(u::kCalvpt)); }
 
@@ -80,7 +74,7 @@ int32_t LeerParquesEolicos(int32_t unidad) {
       d.KEO(n) = keo;
       d.KEOG(n) = keog;
       d.KEOC(n) = keoc;
-      d.PREQ240(n) = Truncar(preq240);
+      d.PREQ240(n) = TruncarEntero(preq240);
       d.FN(n) = fn;
       d.INCERTI(n) = incerti;
       d.TIRNVBL(n) = tirnvbl;
