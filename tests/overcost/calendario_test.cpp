@@ -116,7 +116,7 @@ TEST_F(Meses, AMonthWithoutWeeksStopsTheProgram) {
   EXPECT_EXIT(
       {
         if (!std::freopen("entrada", "r", stdin)) std::_Exit(9);
-        if (!std::freopen("salida", "w", stdout)) std::_Exit(9);
+        if (!std::freopen("salida", "wb", stdout)) std::_Exit(9);  // no "\r\n" for "\n" on Windows
         for (int w = 9; w <= 12; ++w) moduloVorda.PesosSemanaMesCopia(w, 3, 1) = 0.0f;
         textio::Abrir(40, "abierto", "replace");
         textio::EscribirRegistro(40, "pendiente");
@@ -133,7 +133,7 @@ TEST_F(Meses, AWeekWithoutMonthPausesAndGives13) {
   EXPECT_EXIT(
       {
         if (!std::freopen("entrada", "r", stdin)) std::_Exit(9);
-        if (!std::freopen("salida", "w", stdout)) std::_Exit(9);
+        if (!std::freopen("salida", "wb", stdout)) std::_Exit(9);  // no "\r\n" for "\n" on Windows
         moduloVorda.PesosSemanaMesCopia(9, 3, 1) = 0.0f;
         const int32_t m = PrimerMesDeSemana(9);
         std::fflush(stdout);

@@ -74,8 +74,8 @@ TEST_F(Hrp, AFileWithoutItsTitleLineHasNoRecordsACutRecordIsAnError) {
   Modulo(2016, 2016, {"M1"});
   Entrada("sctdHRP", "");
   EXPECT_EQ(LeerSctdHRP(), 0);
+  CerrarEntradasSctd();  // a file is written again only once closed
   Entrada("sctdHRP", "ANIO\n2016 1 2 3\n");
-  CerrarEntradasSctd();
   CapturarSalida();
   EXPECT_EQ(LeerSctdHRP(), 1);
   EXPECT_EQ(SalidaCapturada(), " Error. 'Fin de archivo' al querer leer datos de sctd/input/sctdHRP en la linea 2\n");

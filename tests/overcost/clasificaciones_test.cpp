@@ -25,13 +25,8 @@ class Clasificaciones : public prueba::CasoSctd {
     CasoSctd::SetUp();
     Modulo(2027, 2029, {"M1", "M2", "M3"});
     Gvorda(2027, 2029, 12, 2);
-    CapturarSalida();
   }
-  void TearDown() override {
-    SalidaCapturada();
-    CasoSctd::TearDown();
-  }
-  // The classification of machine m in each week of study year p, as "week:index" runs.
+  // The classification index of machine m in each week of study year p.
   static std::vector<int32_t> Semanas(const ArregloDinamico<int32_t, 3>& c, int32_t p, int32_t m) {
     std::vector<int32_t> v;
     for (int32_t w = 1; w <= 52; ++w) v.push_back(c(p, w, m));
@@ -94,12 +89,12 @@ TEST_F(Clasificaciones, TheLookupTakesTheFirstOfFourKeysAndLogsAMiss) {
                            "  No encuentra la clasificacion:TER_BASE" + std::string(16, ' ') + "2 TER BASE.",
                            "  No encuentra la clasificacion:LARGO" + std::string(19, ' ') + "4 EOL BASE."}));
   // Titles only: an empty table; no file at all: a header-less file has no records either.
+  CerrarEntradasSctd();  // a file is written again only once closed
   Entrada("sctdClasif", "NOMBRE NUM TIPO CONCEPTO\n");
-  CerrarEntradasSctd();
   ASSERT_EQ(LeerSctdClasif(), 0);
   EXPECT_EQ(tablaClasificaciones.Cantidad, 0);
-  Entrada("sctdClasif", "");
   CerrarEntradasSctd();
+  Entrada("sctdClasif", "");
   ASSERT_EQ(LeerSctdClasif(), 0);
   EXPECT_EQ(tablaClasificaciones.Cantidad, 0);
 }
@@ -114,15 +109,15 @@ TEST_F(Clasificaciones, ARecordThatCannotBeReadEndsTheReadingWithItsLine) {
        " Error al querer leer datos de sctd/input/sctdClasif en la linea 3"},
   };
   for (const auto& [contenido, mensaje] : casos) {
-    Entrada("sctdClasif", contenido);
     CerrarEntradasSctd();
+    Entrada("sctdClasif", contenido);
     AbrirLogSctd(12);
     EXPECT_EQ(LeerSctdClasif(), 1) << contenido;
     EXPECT_EQ(LogSctd(), std::vector<std::string>{mensaje}) << contenido;
   }
   AbrirLogSctd(12);
-  std::filesystem::remove("sctd/input/sctdClasif");
   CerrarEntradasSctd();
+  std::filesystem::remove("sctd/input/sctdClasif");
   EXPECT_EQ(LeerSctdClasif(), 1);
   EXPECT_EQ(LogSctd(), std::vector<std::string>{" Error abriendo archivo: sctd/input/sctdClasif"});
 }

@@ -39,12 +39,7 @@ class CostosFijos : public prueba::CasoSctd {
     ASSERT_EQ(LeerSctdClasif(), 0);
     for (int m = 1; m <= 12; ++m) moduloVorda.HRP(1, m) = kHoras[m - 1];  // 2028 has none
     AbrirLogSctd(12);
-    CapturarSalida();
     unidad = AbrirArchivoSilenciosoEscritura("res.csv");
-  }
-  void TearDown() override {
-    SalidaCapturada();
-    CasoSctd::TearDown();
   }
   std::vector<std::string> Filas() {
     textio::Cerrar(unidad);
@@ -150,8 +145,8 @@ TEST_F(CostosFijos, HydroMachinesOrdinaryAndSmallTheFictitiousPassedOver) {
 }
 
 TEST_F(CostosFijos, RenewableMachinesReadTheirInputsFirst) {
+  CerrarEntradasSctd();  // a file is written again only once closed
   Entrada("sctdClasif", "T\nR5 1 EOL BASE 5 /\n");
-  CerrarEntradasSctd();
   ASSERT_EQ(LeerSctdClasif(), 0);
   Entrada("sctd/internos/sctdGenDefMaqRen", " EOL P1\n SOL P2\n");
   Entrada("sctdClasifMaqRen", "T\nP1 2027 1 R5 1 EOL BASE\n");

@@ -101,7 +101,7 @@ TEST_F(RegistroSctd, ACountThatWouldWrapStopsAfterThePause) {
   EXPECT_EXIT(
       {
         if (!std::freopen("entrada", "r", stdin)) std::_Exit(9);
-        if (!std::freopen("salida", "w", stdout)) std::_Exit(9);
+        if (!std::freopen("salida", "wb", stdout)) std::_Exit(9);  // no "\r\n" for "\n" on Windows
         AbrirLogSctd(7);
         estadoLogSctd.Cuenta = INT_MAX;
         EscribirLogSctd("el ultimo");

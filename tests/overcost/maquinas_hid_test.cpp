@@ -108,8 +108,8 @@ TEST_F(MaquinasHid, APairThatComesBackIsOneMachineWhoseLastRecordCounts) {
 
 TEST_F(MaquinasHid, WithoutHyficOrWithItsTitleOnlyThereAreNoSmallPlants) {
   for (const char* hyfic : {static_cast<const char*>(nullptr), "", "NUM SITIO CENTRAL\n"}) {
+    CerrarEntradasSctd();  // a file is written again only once closed
     if (hyfic) prueba::EscribirArchivo("hyfic", hyfic);
-    CerrarEntradasSctd();
     ASSERT_EQ(Leer(), 0);
     EXPECT_EQ(prueba::LeerArchivo("sctd/internos/sctdGenDefMaqHidChicas"), "");
     EXPECT_EQ(datosHidSctd.NH, 4);
