@@ -180,10 +180,7 @@ TEST_F(Existencias, AStockFileWithOtherChroniclesOrWithoutTheYearIsReportedAndTh
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
-    finalizarlogger();
-    std::filesystem::remove("logs/log.log");
-    int32_t st = -1;
-    inicializarlogger(st);
+    NuevoLog();
     Archivo("vsl", k.anios, {"ALT"}, k.cronicas, EnArchivo);
     Archivo("scn", {2009}, {"FOL"}, 3, EnArchivo);
     EstadoLecturaCronica = k.estadoLectura;
