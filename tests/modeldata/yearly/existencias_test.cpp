@@ -187,7 +187,7 @@ TEST_F(Existencias, AStockFileWithOtherChroniclesOrWithoutTheYearIsReportedAndTh
     ASSERT_EQ(FijarExistenciasIniciales(2010), 0);
     const auto log = Log();
     std::vector<std::string> bloque = k.antes;
-    for (const std::string l :
+    for (const std::string& l :
          {std::string(" ERREUR EN LECTURE - INCOHERENCE NOMBRE DE CHRONIQUES"), std::string(" ANNEE LUE                      : 2009"),
           std::string(" NO D UNITE LOGIQUE             :   66"), std::string(" NOMBRE DE CHRONIQUES LUS       : ") + k.leidas,
           std::string(" NOMBRE DE CHRONIQUES DEMANDEES :    2"), kNota})
