@@ -47,6 +47,8 @@ void EnDirectorioTemporal::TearDown() {
   fs::current_path(anterior_);
   std::error_code ec;
   if (!dir_.empty() && !std::getenv("VORDA_KEEP_TEST_DIRS")) fs::remove_all(dir_, ec);
+  // A test may set up again after tearing down (a fresh directory per case): it gets a new one.
+  dir_.clear();
 }
 
 std::string LeerArchivo(const std::string& ruta) {

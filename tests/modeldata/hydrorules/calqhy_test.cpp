@@ -415,7 +415,7 @@ TEST_F(Calqhy, PieAtItsMinimumLevelWithoutQminexpiStopsTheRun) {
   EXPECT_EXIT(
       {
         if (!std::freopen("vacia", "r", stdin)) std::_Exit(9);
-        if (!std::freopen("salida", "w", stdout)) std::_Exit(9);
+        if (!std::freopen("salida", "wb", stdout)) std::_Exit(9);  // no "\r\n" for "\n" on Windows
         Llamar("PIE");
         std::_Exit(8);  // not reached
       },
