@@ -291,7 +291,7 @@ TEST_F(TemperaturasFueraDeOrden, LimitsNotInOrderStopTheRun) {
   EXPECT_EXIT(
       {
         if (!std::freopen("vacia", "r", stdin)) std::_Exit(9);
-        if (!std::freopen("salida", "w", stdout)) std::_Exit(9);
+        if (!std::freopen("salida", "wb", stdout)) std::_Exit(9);  // no "\r\n" for "\n" on Windows
         PrepararSemana();
         std::_Exit(8);  // not reached
       },
