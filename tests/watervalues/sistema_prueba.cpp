@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/consola.h"
+#include "common/parametros.h"
 #include "common/textio/unidades.h"
 #include "records/corrida.h"
 #include "records/demanda.h"
@@ -23,18 +24,7 @@ void SistemaTavir::SetUp() {
   inicializarlogger(st);
   ASSERT_EQ(st, 0);
   NumeroPrograma = 6;
-  ControlOrimal& c = controlOrimal;
-  c.NTDIM = 285;
-  c.NBGTDIM = 1475;
-  c.NBGHDIM = 3570;
-  c.NDARC = 3570;
-  c.NBLIQPDIM = 507;
-  c.NSBLOCDIM = 1;
-  c.NBLOCDIM = 38;
-  c.NBSUPDIM = 5205;
-  c.NDIM = 32760;
-  c.NUIMP = 6;
-  c.NUERR = 6;
+  FijarLimitesOrimal();
   dimensiones.NDM = 20;
   datosDemanda.HorasPaso = 168;
   datosPardef.NDE = 1;
