@@ -193,11 +193,10 @@ void IniciarProblemaValles(const TablaEnergiaTramo& energiaTramo, const TablaCos
   ProblemaLP& P = problemaLP;
   IndicesProblemaValles& x = indicesProblemaValles;
   carga = Carga{};
-  // Maps of a previous problem must not leak into this one.
+  // Maps of a previous problem must not leak into this one: a point, plant or lake left out of
+  // it has no vertex, main arc or storage arc (the other arcs of a plant are set with its main).
   x.Vertice.Llenar(0);
-  x.ArcoMinimo.Llenar(0);
   x.ArcoPrincipal.Llenar(0);
-  x.ArcoVertido.Llenar(0);
   x.NumArcosLago.Llenar(0);
   P.IPTGT(0) = 0;
   P.LN(0) = 0;

@@ -107,7 +107,9 @@ TEST_P(TopeSemanal, LosEstadosSobreElTopeCopianSinResolver) {
     EXPECT_EQ(valoresBellman.V(0, 6), valoresBellman.V(0, 4));
     EXPECT_EQ(valoresBellman.V(0, 6), 0.0f);
   }
-  if (GetParam().resueltos > 1) EXPECT_GT(valoresBellman.V(0, 1), valoresBellman.V(0, 2));
+  if (GetParam().resueltos > 1) {
+    EXPECT_GT(valoresBellman.V(0, 1), valoresBellman.V(0, 2));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TopeSemanal,
