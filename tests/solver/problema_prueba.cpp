@@ -93,6 +93,27 @@ void Cargar(const ProblemaP& p) {
   estadoOrimal.EstadoOrimal = 0;
 }
 
+ProblemaP LeerProblemaCargado() {
+  const ProblemaLP& P = problemaLP;
+  const ControlOrimal& C = controlOrimal;
+  ProblemaP p;
+  for (int t = 1; t <= C.NT; ++t) {
+    FilaP f{P.SECMEM(t), {}};
+    for (int g = P.IPTGT(t - 1) + 1; g <= P.IPTGT(t); ++g) f.grupos.push_back({P.PMGROU(g), P.CGROU(g)});
+    p.filas.push_back(f);
+  }
+  std::vector<std::vector<std::pair<int, float>>> coefs(static_cast<std::size_t>(C.NBGH) + 1);
+  for (int k = 1; k <= C.NBSUP; ++k) coefs[P.ICSUP(k)].push_back({P.ILSUP(k), P.COSUP(k)});
+  for (int b = 1; b <= C.NBLOC; ++b) {
+    BloqueP bl;
+    for (int v = P.JNDMUM(b - 1) + 1; v <= P.JNDMUM(b); ++v) bl.pcum.push_back(P.PCUM(v));
+    for (int a = P.JN(b - 1) + 1; a <= P.JN(b); ++a)
+      bl.arcos.push_back({P.MG1(a), P.MG2(a), P.BSUP(a), P.CCOUT(a), coefs[a]});
+    p.bloques.push_back(bl);
+  }
+  return p;
+}
+
 SolucionP LeerSolucion(const ProblemaP& p) {
   SolucionP s;
   for (int g = 1; g <= NumeroGrupos(p); ++g) s.grupos.push_back(problemaLP.XS0(g));
