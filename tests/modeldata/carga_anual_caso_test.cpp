@@ -2,11 +2,16 @@
 // the water-value model's order (last year first, with its rewinds, in a process of its own)
 // fills the same records.
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +84,21 @@ bool SinErrores(const std::vector<std::string>& log) {
   return true;
 }
 
+// Runs `f` in a process of its own and returns its status; where the platform cannot fork, in
+// this process, before what follows it.
+int EnProcesoPropio(const std::function<int()>& f) {
+#if defined(_WIN32)
+  return f();
+#else
+  const pid_t hijo = ::fork();
+  if (hijo < 0) return -1;
+  if (hijo == 0) std::_Exit(f());
+  int estado = -1;
+  if (::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return -1;
+  return WEXITSTATUS(estado);
+#endif
+}
+
 using CargaCasoEjemplo = CasoEjemplo;
 
 TEST_F(CargaCasoEjemplo, BothYearsLoadCleanAndTheWaterValueOrderFillsTheSameRecords) {
@@ -92,25 +112,22 @@ TEST_F(CargaCasoEjemplo, BothYearsLoadCleanAndTheWaterValueOrderFillsTheSameReco
     return st == 0;
   };
 
-  // The water-value model's order in a process of its own: 2028, then 2027, rewinding first.
-  const pid_t hijo = ::fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    if (!iniciarEn("tavir")) ::_exit(1);
+  // The water-value model's order: 2028, then 2027, rewinding first.
+  const int estadoTavir = EnProcesoPropio([&] {
+    if (!iniciarEn("tavir")) return 1;
     Preparar(0);
-    if (::testing::Test::HasFatalFailure()) ::_exit(2);
+    if (::testing::Test::HasFatalFailure()) return 2;
     int estado = 0;
     for (int32_t anio : {2028, 2027}) {
       if (Cargar(anio, true) != 0) estado = 3;
       EscribirArchivo("instantanea_" + std::to_string(anio), Instantanea());
     }
     if (!SinErrores(Log())) estado = 4;
-    ::_exit(estado);
-  }
-  int estadoHijo = -1;
-  ASSERT_EQ(::waitpid(hijo, &estadoHijo, 0), hijo);
-  ASSERT_TRUE(WIFEXITED(estadoHijo));
-  EXPECT_EQ(WEXITSTATUS(estadoHijo), 0) << LeerArchivo("tavir/logs/log.log");
+    CerrarUnidades();
+    std::filesystem::current_path("..");
+    return estado;
+  });
+  EXPECT_EQ(estadoTavir, 0) << LeerArchivo("tavir/logs/log.log");
 
   ASSERT_TRUE(iniciarEn("vorda"));
   ASSERT_NO_FATAL_FAILURE(Preparar(1));

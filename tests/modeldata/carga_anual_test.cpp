@@ -19,20 +19,8 @@
 namespace vorda::prueba {
 namespace {
 
-std::string I4(int n) {
-  const std::string s = std::to_string(n);
-  return std::string(s.size() < 4 ? 4 - s.size() : 0, ' ') + s;
-}
-
 class CargaAnual : public CasoEjemplo {
  protected:
-  // A fresh run log for the next load.
-  void NuevoLog() {
-    finalizarlogger();
-    std::filesystem::remove("logs/log.log");
-    int32_t st = -1;
-    inicializarlogger(st);
-  }
   // Replaces a text of "pvorda" (it must be there); before the opens, or after them with the
   // unit opened again and the groups searched afresh.
   void CambiarPvorda(const std::string& desde, const std::string& hacia) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,22 @@ inline std::string Unir(const std::vector<std::string>& lineas) {
   return s;
 }
 
+// n values v(1)..v(n) as a free-form text, each after the separator.
+inline std::string Valores(int n, const std::function<double(int)>& v, const char* separador = " ") {
+  std::string s;
+  for (int i = 1; i <= n; ++i) s += separador + std::to_string(v(i));
+  return s;
+}
+// n values from `base` up by 1.
+inline std::string Serie(int n, double base) {
+  return Valores(n, [base](int i) { return base + i - 1; });
+}
+// An integer as the I4 fields of the blocks write it.
+inline std::string I4(int n) {
+  const std::string s = std::to_string(n);
+  return std::string(s.size() < 4 ? 4 - s.size() : 0, ' ') + s;
+}
+
 // The error note of the main model.
 inline const std::string kNota = " ERROR EN VORDA";
 
@@ -55,6 +72,14 @@ class PruebaCarga : public EnDirectorioTemporal {
     inicializarlogger(st);
     ASSERT_EQ(st, 0);
     NumeroPrograma = 5;
+  }
+  // Ends the run log and starts a fresh one, for what the next step writes.
+  void NuevoLog() {
+    finalizarlogger();
+    std::filesystem::remove("logs/log.log");
+    int32_t st = -1;
+    inicializarlogger(st);
+    ASSERT_EQ(st, 0);
   }
   // The run log's lines so far (the log is ended).
   std::vector<std::string> Log() {

@@ -180,17 +180,14 @@ TEST_F(Existencias, AStockFileWithOtherChroniclesOrWithoutTheYearIsReportedAndTh
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
-    finalizarlogger();
-    std::filesystem::remove("logs/log.log");
-    int32_t st = -1;
-    inicializarlogger(st);
+    NuevoLog();
     Archivo("vsl", k.anios, {"ALT"}, k.cronicas, EnArchivo);
     Archivo("scn", {2009}, {"FOL"}, 3, EnArchivo);
     EstadoLecturaCronica = k.estadoLectura;
     ASSERT_EQ(FijarExistenciasIniciales(2010), 0);
     const auto log = Log();
     std::vector<std::string> bloque = k.antes;
-    for (const std::string l :
+    for (const std::string& l :
          {std::string(" ERREUR EN LECTURE - INCOHERENCE NOMBRE DE CHRONIQUES"), std::string(" ANNEE LUE                      : 2009"),
           std::string(" NO D UNITE LOGIQUE             :   66"), std::string(" NOMBRE DE CHRONIQUES LUS       : ") + k.leidas,
           std::string(" NOMBRE DE CHRONIQUES DEMANDEES :    2"), kNota})

@@ -16,12 +16,6 @@
 namespace vorda::prueba {
 namespace {
 
-std::string Valores(int n, double base) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += " " + std::to_string(base + i);
-  return s;
-}
-
 class Factores : public PruebaCarga {
  protected:
   void SetUp() override {
@@ -49,12 +43,12 @@ TEST_F(Factores, FactTablesTakeTheYearsRecordsAndKeepTheirValuesOtherwise) {
   for (int t = 1; t <= kTablasFact; ++t) f.FACT(7, t) = 0.5f;  // from an earlier year
   Entrada(49, "FACT",
           "CLAVE SUB ANIO F0 F1..F52\n"
-          "DEM TOT 2027" + Valores(53, 100.0) + "\n"
-          "CVP CA 2027" + Valores(53, 200.0) + "\n"
-          "TER ETV 2026" + Valores(53, 300.0) + "\n"
-          "TER PNU 2027" + Valores(53, 400.0) + "\n"
-          "TER XXX 2027" + Valores(53, 500.0) + "\n"
-          "GAS TOT 2027\n" + Valores(53, 600.0) + "\n");
+          "DEM TOT 2027" + Serie(53, 100.0) + "\n"
+          "CVP CA 2027" + Serie(53, 200.0) + "\n"
+          "TER ETV 2026" + Serie(53, 300.0) + "\n"
+          "TER PNU 2027" + Serie(53, 400.0) + "\n"
+          "TER XXX 2027" + Serie(53, 500.0) + "\n"
+          "GAS TOT 2027\n" + Serie(53, 600.0) + "\n");
   LeerFact(2027);
   struct Caso {
     int32_t tabla;
@@ -75,7 +69,7 @@ TEST_F(Factores, FactTablesTakeTheYearsRecordsAndKeepTheirValuesOtherwise) {
 
 TEST_F(Factores, TrcontFillsItsPaliersAndInterconnectionsOverTheNeutralEntryZero) {
   tablaTrcont.XTRCONT(2, 1, 5) = 7.0f;  // from the year before
-  Entrada(85, "trcont", "PALIER INTER ANIO\nTV_SUR OTR 2027" + Valores(52, 1000.0) + "\nXX 'VEC' 2026" + Valores(52, 1.0) + "\n");
+  Entrada(85, "trcont", "PALIER INTER ANIO\nTV_SUR OTR 2027" + Serie(52, 1000.0) + "\nXX 'VEC' 2026" + Serie(52, 1.0) + "\n");
   ASSERT_EQ(LeerTrcont(2027), 0);
   const TablaTrcont& t = tablaTrcont;
   for (int w : {1, 52}) {
@@ -102,7 +96,7 @@ TEST_F(Factores, TrcontNamingWhatTheDataLackEndsTheLoad) {
   };
   for (const Caso& k : casos) {
     datosInterconexion.NCX = k.ncx;
-    Entrada(85, "trcont", std::string("PALIER INTER ANIO\n") + k.registro + Valores(52, 1.0) + "\n");
+    Entrada(85, "trcont", std::string("PALIER INTER ANIO\n") + k.registro + Serie(52, 1.0) + "\n");
     EXPECT_EQ(LeerTrcont(2027), 1) << k.registro;
   }
   const auto log = Log();
@@ -112,10 +106,10 @@ TEST_F(Factores, TrcontNamingWhatTheDataLackEndsTheLoad) {
 TEST_F(Factores, InterGivesEveryPalierAndPlantOfItsName) {
   Entrada(109, "inter",
           "TIPO NOMBRE ANIO\n"
-          "HID 'ABC DEF' 2027" + Valores(52, 10.0) + "\n"
-          "TER CC_NORTE 2027" + Valores(52, 20.0) + "\n"
-          "TER TV_SUR 2028" + Valores(52, 30.0) + "\n"
-          "OTR XYZ 2027" + Valores(52, 40.0) + "\n");
+          "HID 'ABC DEF' 2027" + Serie(52, 10.0) + "\n"
+          "TER CC_NORTE 2027" + Serie(52, 20.0) + "\n"
+          "TER TV_SUR 2028" + Serie(52, 30.0) + "\n"
+          "OTR XYZ 2027" + Serie(52, 40.0) + "\n");
   LeerInter(2027);
   const TablaInter& t = tablaInter;
   for (int w : {1, 52}) {

@@ -17,12 +17,6 @@
 namespace vorda::prueba {
 namespace {
 
-std::string Semanas(double v) {
-  std::string s;
-  for (int w = 1; w <= 52; ++w) s += " " + std::to_string(v + w);
-  return s;
-}
-
 class Limites : public PruebaCarga {
  protected:
   void SetUp() override {
@@ -156,8 +150,8 @@ TEST_F(LimitesInterconexion, WeeklyLimitsGoToEveryInterconnectionOfTheCodeForThe
     auto& t = *k.tabla;
     t(1, 1, 5) = 9.0f;  // from the year before
     Entrada(k.unidad, k.nombre,
-            "2027 VEC 2" + Semanas(1000.0) + "\n2027 OTR 0" + Semanas(2000.0) + "\n2028 VEC 1" + Semanas(3000.0) +
-                "\n2027 ZZZ 1" + Semanas(4000.0) + "\n2027 VEC 101" + Semanas(5000.0) + "\n");
+            "2027 VEC 2" + Serie(52, 1001.0) + "\n2027 OTR 0" + Serie(52, 2001.0) + "\n2028 VEC 1" + Serie(52, 3001.0) +
+                "\n2027 ZZZ 1" + Serie(52, 4001.0) + "\n2027 VEC 101" + Serie(52, 5001.0) + "\n");
     k.leer(2027);
     for (int w : {1, 52}) {
       EXPECT_FLOAT_EQ(t(w, 1, 2), (1000.0f + w) * 0.001f);

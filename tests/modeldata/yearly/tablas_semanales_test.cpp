@@ -21,13 +21,6 @@
 namespace vorda::prueba {
 namespace {
 
-// 52 weekly values, v(w), as a list-directed text.
-std::string Semanas(const std::function<double(int)>& v, const char* separador = " ") {
-  std::string s;
-  for (int w = 1; w <= 52; ++w) s += separador + std::to_string(v(w));
-  return s;
-}
-
 class TablasSemanales : public PruebaCarga {
  protected:
   void SetUp() override {
@@ -63,14 +56,9 @@ class TablasSemanales : public PruebaCarga {
   }
   static std::string RegistroGas(int anio, int cronica, const std::string& codigo, double base) {
     return std::to_string(anio) + "\t" + std::to_string(cronica) + "\t" + codigo +
-           Semanas([&](int w) { return base + cronica + w; }, "\t") + "\t";
+           Valores(52, [&](int w) { return base + cronica + w; }, "\t") + "\t";
   }
 };
-
-std::string I4(int n) {
-  const std::string s = std::to_string(n);
-  return std::string(s.size() < 4 ? 4 - s.size() : 0, ' ') + s;
-}
 
 std::vector<std::string> BloqueCronica(int unidad, int serie, int eleccion, int leidas) {
   return {" ERREUR EN LECTURE - CHRONIQUE MANQUANTE ", " NO D UNITE LOGIQUE             : " + I4(unidad),
@@ -121,10 +109,7 @@ TEST_F(TablasSemanales, GasSlotsFollowTheGasFuelsOfTheThermalData) {
     for (int c = 1; c <= 2; ++c)
       for (const auto& codigo : k.archivo) registros.push_back(RegistroGas(2027, c, codigo, base(codigo)));
     Gengas(registros);
-    finalizarlogger();
-    std::filesystem::remove("logs/log.log");
-    int32_t st = -1;
-    inicializarlogger(st);
+    NuevoLog();
     LeerTablaGas(2027);
     EXPECT_EQ(datosGas.NZG, 2);
     for (std::size_t i = 0; i < k.ranuras.size(); ++i) {
@@ -175,8 +160,8 @@ TEST_F(TablasSemanales, RecordsBeyondTheTablesArePassedOver) {
 
   parametrosCorrida.BAPPRV = 1;
   std::string qapprv = "SITIO ANIO SERIE\n";
-  for (int i = 1; i <= 37; ++i) qapprv += "S" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " 2027 1" + Semanas([](int) { return 1.0; }) + "\n";
-  qapprv += "S01 2027 0" + Semanas([](int) { return 1.0; }) + "\n";
+  for (int i = 1; i <= 37; ++i) qapprv += "S" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " 2027 1" + Valores(52, [](int) { return 1.0; }) + "\n";
+  qapprv += "S01 2027 0" + Valores(52, [](int) { return 1.0; }) + "\n";
   Entrada(67, "qapprv", qapprv);
   LeerTablaQapprv(2027);
   EXPECT_EQ(tablaQapprv.AQAPPRV(36), "S36");
@@ -196,7 +181,7 @@ TEST_F(TablasSemanales, RecordsBeyondTheTablesArePassedOver) {
 // end with status 0.
 TEST_F(TablasSemanales, UnreadableAndCutRecordsAreReportedAndCounted) {
   Combustibles({"GNA"}, {});
-  Gengas({"2027\t1\tGNA\tuno" + Semanas([](int) { return 1.0; }, "\t"), RegistroGas(2027, 2, "GNA", 0.0),
+  Gengas({"2027\t1\tGNA\tuno" + Valores(52, [](int) { return 1.0; }, "\t"), RegistroGas(2027, 2, "GNA", 0.0),
           "2027\t3\tGNA\t1.0\t2.0"});
   LeerTablaGas(2027);
   EXPECT_EQ(tablaGas.XGAS(1, 1, 2), 3.0f);
@@ -216,10 +201,11 @@ TEST_F(TablasSemanales, FuelSuppliesAccumulateOverYearsAndCalls) {
   tablaScnap.XSCNAP(5, 1, 2) = 77.0f;  // from an earlier year
   Entrada(75, "scnap",
           "COMB ANIO SERIE\n"
-          "FOL 2027 1" + Semanas([](int w) { return 1000.0 + w; }) + "\n"
-          "CAR 2028 4" + Semanas([](int) { return 5.0; }) + "\n"
-          "XXX 2027 9" + Semanas([](int) { return 5.0; }) + "\n"
-          "CAR 2027 2\n" + Semanas([](int w) { return 2000.0 + w; }) + "\n");
+          "FOL 2027 1" + Valores(52, [](int w) { return 1000.0 + w; }) + "\n"
+          "CAR 2028 4" + Valores(52, [](int) { return 5.0; }) + "\n"
+          "XXX 2027 9" + Valores(52, [](int) { return 5.0; }) + "\n"
+          "CAR 2027 2\n" + Valores(52, [](int w) { return 2000.0 + w; }) + "\n"
+          "FOL 2027 101" + Valores(52, [](int) { return 5.0; }) + "\n");
   LeerTablaScnap(2027);
   // A record of another year still raises the chronicle count.
   EXPECT_EQ(dimensiones.NZCN, 4);
@@ -230,6 +216,7 @@ TEST_F(TablasSemanales, FuelSuppliesAccumulateOverYearsAndCalls) {
   EXPECT_EQ(EstadoLecturaCronica, 2);
   const auto log = Log();
   EXPECT_EQ(CuentaBloque(log, {"NO encontre combustible                            XXX;", kNota}), 1) << Unir(log);
+  EXPECT_TRUE(Contiene(log, "'scnap', l\xEDnea 7: cr\xF3nica 101 fuera de 1..100; se ignora el registro"));
   EXPECT_EQ(Cuenta(log, "CHRONIQUE MANQUANTE"), 0);
 }
 
@@ -237,7 +224,7 @@ TEST_F(TablasSemanales, FuelChronicleCheckShowsUnit75AndAnEmptyFileChecksNothing
   Combustibles({}, {"FOL"});
   dimensiones.NZCN = 0;
   dimensiones.JZZCN(2) = 3;
-  Entrada(75, "scnap", "COMB ANIO SERIE\nFOL 2027 2" + Semanas([](int) { return 1.0; }) + "\n");
+  Entrada(75, "scnap", "COMB ANIO SERIE\nFOL 2027 2" + Valores(52, [](int) { return 1.0; }) + "\n");
   LeerTablaScnap(2027);
   Entrada(75, "scnap2", "");  // it ends where its header should be
   LeerTablaScnap(2027);
@@ -255,8 +242,8 @@ TEST_F(TablasSemanales, ReplacementCodesOfEveryYearTakeASlotAndMapTheSites) {
   h.ASH(3) = "BAJ";
   Entrada(67, "qapprv",
           "SITIO ANIO SERIE\n"
-          "PEQ 2026 1" + Semanas([](int) { return 9.0; }) + "\n"
-          "ALT 2027 2" + Semanas([](int w) { return 1000.0 * w; }) + "\n");
+          "PEQ 2026 1" + Valores(52, [](int) { return 9.0; }) + "\n"
+          "ALT 2027 2" + Valores(52, [](int w) { return 1000.0 * w; }) + "\n");
   LeerTablaQapprv(2027);
   const TablaQapprv& t = tablaQapprv;
   EXPECT_EQ(t.AQAPPRV(1), "PEQ");
@@ -306,6 +293,13 @@ TEST_F(TablasSemanales, FictitiousPlantsTurnVolumesPerStepIntoFlows) {
       EXPECT_FLOAT_EQ(tablaQapprv.XQAPPRV(w, 1, c), 2.0f);
     }
   EXPECT_EQ(h.QAP(1, 2, 3), 0.0f);  // chronicles above NZH are not touched
+
+  // Without hours per step nothing can be a flow: 0 rather than an infinite value.
+  datosDemanda.HorasPaso = 0;
+  ConvertirAportesFicticios();
+  EXPECT_EQ(h.QAP(1, 2, 1), 0.0f);
+  EXPECT_EQ(tablaQapprv.XQAPPRV(1, 1, 1), 0.0f);
+  EXPECT_EQ(h.QAP(1, 1, 1), 6.048f);
 }
 
 }  // namespace
