@@ -10,11 +10,13 @@
 
 namespace vorda {
 
-// Allocates max(0, count) records with every weekly value -1.0; 0 when all succeeded.
+// Allocates max(0, count) records with every weekly value -1.0 (a buffer still allocated is
+// released first); 0 when all succeeded, 1 (and no records) otherwise. Called once at the start of
+// a run of the main model, it also lets the weekly preparation's once-only log lines be written again.
 int32_t IniciarSerieTER(std::string_view caso, int32_t cantidad);
 void FijarUnidadSerieTER(int32_t unidad);
-// Stores value of week w and the texts and integer of record i; the year and series become the
-// buffer's.
+// Stores the value of the week and the texts and integer of the record; the year and series
+// become the buffer's. A record or week outside the buffer is not stored (one log line a run).
 void RegistrarSerieTER(int32_t registro, int32_t anio, int32_t cronica, std::string_view texto1,
                        std::string_view texto2, std::string_view texto3, std::string_view texto4,
                        std::string_view texto5, std::string_view texto6, int32_t entero, int32_t semana,
