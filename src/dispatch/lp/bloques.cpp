@@ -269,11 +269,10 @@ void UltimoBloque() {
     for (int32_t b = 1; b <= nb; ++b) {
       float coste1 = -x.KEXC(k), coste2 = -x.KEXS(k);
       if (L.I_TVP_VUELTA <= 2) {
-        const float W = x.PEXSEM(w, k, cronicasActuales.JZZCX);
-        const float tope = std::min(x.PCXMAX(k), x.PEXBLQ(k, b));
+        // The cap of the export-capacity pass moves the excess of tranche 1 to tranche 2.
+        Tramos(x.PEXSEM(w, k, cronicasActuales.JZZCX), x.PEXMXC(k), std::min(x.PCXMAX(k), x.PEXBLQ(k, b)), T1, T2);
         const float TRC = tablaTrcont.XTRCONT(0, k, w);
-        T1 = std::min({W, x.PEXMXC(k), tope});
-        T2 = std::max(0.0f, std::min(W - T1, tope - x.PEXMXC(k))) + std::max(0.0f, T1 - TRC);
+        T2 += std::max(0.0f, T1 - TRC);
         T1 = std::min(T1, TRC);
       } else {
         T1 = ExportacionTramo1(k);

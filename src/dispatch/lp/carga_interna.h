@@ -5,6 +5,7 @@
 // first table that the week would overflow is kept, and the loading refuses the week at its end.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -43,6 +44,13 @@ void CerrarBloque(int32_t bloque);
 
 // a / b, or 0 when b is 0.
 inline float Cociente(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+// The two tranches of an interconnection's weekly limit W in a block: the first up to its
+// maximum and the block's capacity, the second what is left of both.
+inline void Tramos(float W, float maximoTramo1, float tope, float& T1, float& T2) {
+  T1 = std::min({W, maximoTramo1, tope});
+  T2 = std::max(0.0f, std::min(W - T1, tope - maximoTramo1));
+}
 
 // The scale of every bonus and penalty: the cost of the last deficit tranche.
 float CTOP();

@@ -24,20 +24,18 @@ namespace vorda::carga {
 namespace {
 
 // The tranche amounts of every interconnection in block b, GW, for the stage the call is in.
-struct Tramos {
+struct TramosBloque {
   Arreglo<float, 1, kLlamadaInterconexiones> T1;
   Arreglo<float, 1, kLlamadaInterconexiones> T2;
 };
 
-void TramosImportacion(int32_t b, Tramos& t) {
+void TramosImportacion(int32_t b, TramosBloque& t) {
   const DatosInterconexion& x = datosInterconexion;
   const LlamadaDespacho& L = llamadaDespacho;
   for (int32_t k = 1; k <= x.NCX; ++k) {
     if (L.I_TVP_VUELTA <= 2) {
-      const float tope = std::min(x.PCXMAX(k), x.PIMBLQ(k, b));
-      const float W = x.PIMSEM(SemanaActual, k, cronicasActuales.JZZCX);
-      t.T1(k) = std::min({W, x.PIMMXC(k), tope});
-      t.T2(k) = std::max(0.0f, std::min(W - t.T1(k), tope - x.PIMMXC(k)));
+      Tramos(x.PIMSEM(SemanaActual, k, cronicasActuales.JZZCX), x.PIMMXC(k), std::min(x.PCXMAX(k), x.PIMBLQ(k, b)),
+             t.T1(k), t.T2(k));
       ImportacionTramo1(k) = t.T1(k);
       ImportacionTramo2(k) = t.T2(k);
     } else {
@@ -69,7 +67,7 @@ void FilasZona() {
   LlamadaDespacho& L = llamadaDespacho;
   IndicesProblemaLP& I = indicesProblemaLP;
   const float ctop = CTOP();
-  Tramos tramos;
+  TramosBloque tramos;
   for (int32_t z = 1; z <= s.NumZonas; ++z) {
     for (int32_t b = 1; b <= s.NumBloques; ++b) {
       const float h = static_cast<float>(s.HorasBloque(b));

@@ -13,6 +13,7 @@
 #include "records/despacho_semana.h"
 #include "records/hidro.h"
 #include "records/indices_lp.h"
+#include "records/modelo_principal.h"
 #include "records/orimal.h"
 #include "records/resultados_cronica.h"
 #include "records/sistema.h"
@@ -139,6 +140,22 @@ TEST_F(EnSemana, ElModo2DaUnGrupoUnicoALasZonasSinDeficit) {
                             "            3           1Z02   43.00000               5   430.0000    ",
                             "            3           2Z02   6.800000               6   100.0000    ",
                         }));
+}
+
+// The water-value model opens no year log; a unit that is not open gets no default file either.
+TEST_F(EnDirectorioTemporal, SinLogAnualAbiertoNoSeEscribeNada) {
+  for (int32_t unidad : {0, 1401}) {
+    SCOPED_TRACE(unidad);
+    IniciarSemana({168}, 1);
+    FijarDemanda(1, {0.5f});
+    UnidadLogAnual = unidad;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Entrar(2), kProgramaCargado);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(ExisteArchivo("fort.1401"));
+  }
 }
 
 TEST(FilasZona, TramosDeImportacion) {

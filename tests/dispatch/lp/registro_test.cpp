@@ -19,6 +19,9 @@
 #include "records/despacho_semana.h"
 #include "records/hidro.h"
 #include "records/indices_lp.h"
+#include "records/orimal.h"
+#include "records/tablas_anuales.h"
+#include "records/unidades_semana.h"
 #include "records/sistema.h"
 #include "records/termicos.h"
 #include "solver/orimal.h"
@@ -311,6 +314,72 @@ TEST(ProgramaSemana, NingunaEntradaDeUnaCargaAnteriorQuedaEnLasTablasRegionalesY
     EXPECT_EQ(I.IAMOD(2, b), 0);
   }
   EXPECT_EQ(controlOrimal.NT, 4);
+}
+
+TEST(ProgramaSemana, LoQueCadaEntradaPoneYRepone) {
+  SemanaCompleta();
+  const int32_t parque = dimensiones.NTH + 1;
+  LlamadaDespacho& L = llamadaDespacho;
+  // What an earlier call left.
+  L.IndiceCurvaLinea(2, 1) = 4;
+  L.ImportacionTramo2Bloque(1, 1) = 0.5f;
+  L.ExportacionTramo2Bloque(1, 2) = 0.5f;
+  PrecioPicoUnidad(1, 2) = 3.0f;
+  ASSERT_EQ(Entrar(3), kProgramaCargado);
+  EXPECT_EQ(L.Modo, 3);
+  EXPECT_EQ(L.Nivel, 0);
+  EXPECT_EQ(estadoOrimal.EstadoOrimal, 0);
+  EXPECT_EQ(L.IndiceCurvaLinea(2, 1), 1);
+  EXPECT_EQ(L.ImportacionTramo2Bloque(1, 1), 0.0f);
+  EXPECT_EQ(L.ExportacionTramo2Bloque(1, 2), 0.0f);
+  EXPECT_EQ(PrecioPicoUnidad(1, 2), 0.0f);
+  EXPECT_FLOAT_EQ(CargaInterPalier(2, kSemana, 2), 0.01f);
+  EXPECT_FLOAT_EQ(L.CargaInterZona(2, 2), 0.01f);
+
+  // The stages decide on units, the driver on losses; a re-load keeps what they set.
+  datosTermicos.PTHIMP(2) = 0.1f;
+  estadoUnidadesSemana.PotenciaDisponible(3) = 0.0f;
+  PotenciaParqueBloque(1, 1) = 0.0f;
+  L.PerdidaZona(1, 2) = 0.4f;
+  L.XPELITrabajo(1) = 0.0f;
+  PerdidasLinea(1, 1) = 0.3f;
+  L.I_TVP_VUELTA = 2;
+  L.PrimeraResolucion = true;
+  ASSERT_EQ(PBLINI(), kProgramaCargado);
+  EXPECT_NE(indicesProblemaLP.IAIMP(2), 0);
+  EXPECT_FLOAT_EQ(problemaLP.SECMEM(indicesProblemaLP.IFZONA(2, 1)), (0.2f + 0.01f) * 2.0f * 100.0f + 0.4f);
+  EXPECT_EQ(L.I_TVP_VUELTA, 2);
+
+  // A full pass starts the losses and the stages again, with the units as they stand.
+  ASSERT_EQ(IniciarPasada(), kProgramaCargado);
+  EXPECT_EQ(L.PerdidaZona(1, 2), 0.0f);
+  EXPECT_FLOAT_EQ(L.XPELITrabajo(1), 0.02f);
+  EXPECT_EQ(PerdidasLinea(1, 1), 0.0f);
+  EXPECT_EQ(L.I_TVP_VUELTA, 0);
+  EXPECT_FALSE(L.PrimeraResolucion);
+  EXPECT_FLOAT_EQ(datosTermicos.PTHIMP(2), 0.1f);
+  EXPECT_EQ(L.Nivel, 0);
+
+  // An attempt one level up, the units as at the call's entry.
+  ASSERT_EQ(IniciarIntento(), kProgramaCargado);
+  EXPECT_EQ(L.Nivel, 1);
+  EXPECT_EQ(estadoOrimal.EstadoOrimal, 1);
+  EXPECT_EQ(datosTermicos.PTHIMP(2), 0.0f);
+  EXPECT_FLOAT_EQ(estadoUnidadesSemana.PotenciaDisponible(3), 0.1f);
+  EXPECT_FLOAT_EQ(PotenciaParqueBloque(1, 1), 0.05f);
+  EXPECT_EQ(indicesProblemaLP.IAIMP(2), 0);
+  EXPECT_NE(indicesProblemaLP.IABLQ(parque, 1), 0);
+
+  // The restart: peak prices and inter loads as at the entry, the attempts from level 0.
+  PrecioPicoUnidad(2, 1) = 1.0f;
+  tablaInter.XINTTH(2, kSemana) = 0.03f;
+  L.IndiceCurvaLinea(1, 1) = 4;
+  ASSERT_EQ(ReiniciarIntentos(), kProgramaCargado);
+  EXPECT_EQ(L.Nivel, 0);
+  EXPECT_EQ(estadoOrimal.EstadoOrimal, 0);
+  EXPECT_EQ(PrecioPicoUnidad(2, 1), 0.0f);
+  EXPECT_FLOAT_EQ(CargaInterPalier(1, kSemana, 2), 0.03f);
+  EXPECT_EQ(L.IndiceCurvaLinea(1, 1), 4);
 }
 
 }  // namespace
