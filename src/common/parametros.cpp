@@ -9,6 +9,7 @@
 #include "common/textio/grupos.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
+#include "records/despacho_semana.h"
 #include "records/sistema.h"
 #include "records/estado_corrida.h"
 #include "records/orimal.h"
@@ -112,6 +113,9 @@ void FijarValoresIniciales() {
   datosInterconexion.JANCXF = -1;
 
   FijarLimitesOrimal();
+
+  // The weekly loading warns of a row out of merit order once in each run.
+  OrdenMeritoAvisado = false;
 }
 
 // The items of PVORDA in the group's order, bound to where each lives.
