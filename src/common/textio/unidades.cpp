@@ -25,7 +25,10 @@ struct Unidad {
   std::string absoluta;   // the same from the root, to recognise the file after a change of directory
   bool escribiendo = false;  // last operation was a write
   bool scratch = false;
+  bool soloLectura = false;  // an open to read of a file that cannot be written
   int registros = 0;      // records read since open or rewind
+  int escritos = 0;       // records written since open
+  FallaUnidad falla;      // the first failure of a write, flush or close
 };
 
 // Units 0, 5 and 6 are the standard streams and never enter this table.
@@ -92,7 +95,7 @@ std::FILE* StdStream(int unidad) {
 
 bool EsEstado(std::string_view e, const char* w) { return IgualSinCaso(SinBlancosFinales(e), w); }
 
-int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
+int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado, Para para) {
   const std::string ruta = ResolverRuta(nombre);
   struct stat st;
   const bool existe = ::stat(ruta.c_str(), &st) == 0;
@@ -111,9 +114,11 @@ int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
   }
   errno = 0;
   std::FILE* f = std::fopen(ruta.c_str(), modo);
-  if (!f && (std::strcmp(modo, "r+b") == 0) && (errno == EACCES || errno == EROFS)) {
+  bool soloLectura = false;
+  if (!f && para == Para::Leer && (std::strcmp(modo, "r+b") == 0) && (errno == EACCES || errno == EROFS)) {
     errno = 0;
     f = std::fopen(ruta.c_str(), "rb");  // read-only inputs can still be read
+    soloLectura = true;
   }
   if (!f) return EstadoDeErrno(errno ? errno : EIO);
   u.f = f;
@@ -122,14 +127,36 @@ int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
   u.absoluta = Absoluta(ruta);
   u.escribiendo = false;
   u.scratch = EsEstado(estado, "scratch");
+  u.soloLectura = soloLectura;
   u.registros = 0;
+  u.escritos = 0;
+  u.falla = FallaUnidad{};
   return 0;
 }
 
-void CerrarUnidad(Unidad& u) {
-  if (u.f) std::fclose(u.f);
+// The first failure is the one kept: what follows it is usually its consequence.
+void Fallar(Unidad& u, int estado, int registro) {
+  if (u.falla.estado != 0 || estado == 0) return;
+  u.falla.estado = estado;
+  u.falla.nombre = u.nombre;
+  u.falla.registro = registro;
+  u.falla.causa = CausaDeEstado(estado);
+}
+
+int EstadoDeEscritura() { return EstadoDeErrno(errno ? errno : EIO); }
+
+// Closes the unit; the first failure of its writes, flush and close.
+FallaUnidad CerrarUnidad(Unidad& u) {
+  if (u.f) {
+    errno = 0;
+    if (std::fflush(u.f) != 0 && !u.soloLectura) Fallar(u, EstadoDeEscritura(), u.escritos);
+    errno = 0;
+    if (std::fclose(u.f) != 0 && !u.soloLectura) Fallar(u, EstadoDeEscritura(), u.escritos);
+  }
   if (u.scratch) std::remove(u.ruta.c_str());
+  FallaUnidad falla = std::move(u.falla);
   u = Unidad{};
+  return falla;
 }
 
 // The unit for a write, connected to its default file when it holds nothing.
@@ -138,11 +165,17 @@ Unidad* ParaEscribir(int unidad, int& estado) {
   auto it = t.find(unidad);
   if (it == t.end() || !it->second.f) {
     Unidad u;
-    estado = AbrirEn(u, "fort." + std::to_string(unidad), "replace");
+    estado = AbrirEn(u, "fort." + std::to_string(unidad), "replace", Para::Escribir);
     if (estado != 0) return nullptr;
     it = t.insert_or_assign(unidad, std::move(u)).first;
   }
   Unidad& u = it->second;
+  if (u.soloLectura) {
+    // Opened to be read: the file cannot be written, and nothing written may be lost unseen.
+    estado = EstadoDeErrno(EACCES);
+    Fallar(u, estado, u.escritos + 1);
+    return nullptr;
+  }
   if (!u.escribiendo) {
     // A sequential write ends the file after the record written.
     const long pos = std::ftell(u.f);
@@ -201,7 +234,7 @@ int CrearDirectorio(std::string_view nombre) {
   return EstadoDeErrno(errno);
 }
 
-int Abrir(int unidad, std::string_view nombre, std::string_view estado) {
+int Abrir(int unidad, std::string_view nombre, std::string_view estado, Para para) {
   if (StdStream(unidad) || unidad == 5) return 0;
   const std::string n = Normalizar(nombre);
   if (n.empty()) return EstadoDeErrno(ENOENT);
@@ -212,7 +245,7 @@ int Abrir(int unidad, std::string_view nombre, std::string_view estado) {
     CerrarUnidad(it->second);
   }
   Unidad u;
-  const int st = AbrirEn(u, n, estado);
+  const int st = AbrirEn(u, n, estado, para);
   if (st != 0) {
     t.erase(unidad);
     return st;
@@ -221,20 +254,45 @@ int Abrir(int unidad, std::string_view nombre, std::string_view estado) {
   return 0;
 }
 
-int Cerrar(int unidad) {
+int Cerrar(int unidad, FallaUnidad* falla) {
   auto& t = Tabla();
   auto it = t.find(unidad);
-  if (it == t.end()) return 0;
-  CerrarUnidad(it->second);
+  if (it == t.end()) {
+    if (falla) *falla = FallaUnidad{};
+    return 0;
+  }
+  FallaUnidad f = CerrarUnidad(it->second);
   t.erase(it);
-  return 0;
+  const int estado = f.estado;
+  if (falla) *falla = std::move(f);
+  return estado;
+}
+
+FallaUnidad FallaDeUnidad(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  return it == t.end() ? FallaUnidad{} : it->second.falla;
+}
+
+void MarcarFalla(int unidad, int estado) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  if (it != t.end() && it->second.f) Fallar(it->second, estado, it->second.escritos);
+}
+
+int RegistrosEscritos(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  return it == t.end() ? 0 : it->second.escritos;
 }
 
 int Rebobinar(int unidad) {
   auto& t = Tabla();
   auto it = t.find(unidad);
   if (it == t.end() || !it->second.f) return 0;
-  std::fflush(it->second.f);
+  errno = 0;
+  if (it->second.escribiendo && std::fflush(it->second.f) != 0)
+    Fallar(it->second, EstadoDeEscritura(), it->second.escritos);
   std::rewind(it->second.f);
   it->second.escribiendo = false;
   it->second.registros = 0;
@@ -279,7 +337,7 @@ int LeerRegistro(int unidad, std::string& registro) {
     auto it = t.find(unidad);
     if (it == t.end() || !it->second.f) {
       Unidad nu;
-      const int st = AbrirEn(nu, "fort." + std::to_string(unidad), "old");
+      const int st = AbrirEn(nu, "fort." + std::to_string(unidad), "old", Para::Leer);
       if (st != 0) return st;
       it = t.insert_or_assign(unidad, std::move(nu)).first;
     }
@@ -320,8 +378,13 @@ int EscribirRegistro(int unidad, std::string_view texto) {
   int estado = 0;
   Unidad* u = ParaEscribir(unidad, estado);
   if (!u) return estado;
-  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size() || std::fputc('\n', u->f) == EOF)
-    return EstadoDeErrno(errno ? errno : EIO);
+  errno = 0;
+  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size() || std::fputc('\n', u->f) == EOF) {
+    estado = EstadoDeEscritura();
+    Fallar(*u, estado, u->escritos + 1);
+    return estado;
+  }
+  ++u->escritos;
   return 0;
 }
 
@@ -333,7 +396,12 @@ int EscribirSinFin(int unidad, std::string_view texto) {
   int estado = 0;
   Unidad* u = ParaEscribir(unidad, estado);
   if (!u) return estado;
-  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size()) return EstadoDeErrno(errno ? errno : EIO);
+  errno = 0;
+  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size()) {
+    estado = EstadoDeEscritura();
+    Fallar(*u, estado, u->escritos + 1);
+    return estado;
+  }
   return 0;
 }
 

@@ -1,0 +1,47 @@
+// Conditions of the file system that tests need and that a plain call cannot set up: files
+// that cannot be written, and a disk that fills. Each guard puts things back when it ends.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+
+namespace vorda::prueba {
+
+// File permissions that hold for this process too. A user other than root has them already;
+// root ignores them, so for root the guard drops the capability that overrides them (its
+// effective set only, put back at the end). Activo() is false, with the reason, when that
+// cannot be done; the test then has no way to make a file unwritable and says so.
+class PermisosDeArchivo {
+ public:
+  PermisosDeArchivo();
+  ~PermisosDeArchivo();
+  PermisosDeArchivo(const PermisosDeArchivo&) = delete;
+  PermisosDeArchivo& operator=(const PermisosDeArchivo&) = delete;
+  bool Activo() const { return activo_; }
+  const std::string& Razon() const { return razon_; }
+
+ private:
+  bool activo_ = false;
+  bool restaurar_ = false;
+  std::string razon_;
+};
+
+// A full disk: no file of this process may grow past `bytes` (RLIMIT_FSIZE, which binds root
+// too), and SIGXFSZ is ignored, so a write past the limit fails with EFBIG instead of ending
+// the process.
+class DiscoLleno {
+ public:
+  explicit DiscoLleno(std::int64_t bytes);
+  ~DiscoLleno();
+  DiscoLleno(const DiscoLleno&) = delete;
+  DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+ private:
+  rlimit anterior_{};
+  void (*senal_)(int) = SIG_DFL;
+};
+
+}  // namespace vorda::prueba
