@@ -115,28 +115,30 @@ int32_t CerrarSalidas(std::initializer_list<int32_t> unidades) {
   return primero;
 }
 
-void InformarErrorLectura(std::string_view nombre, int32_t linea, int32_t estado) {
+void InformarErrorLectura(std::string_view nombre, int32_t linea, int32_t estado, bool conNota) {
   std::string s = "Error en ";
   s.append(nombre).append(", linea ").append(std::to_string(linea)).append(": ").append(textio::CausaDeEstado(estado));
   EscribirLineaLog(s);
-  LoguearErrorPrograma();
+  if (conNota) LoguearErrorPrograma();
 }
 
-void InformarArchivoVacio(std::string_view nombre) {
+void InformarArchivoVacio(std::string_view nombre) { InformarErrorDeArchivo(nombre, "el archivo no tiene registros"); }
+
+void InformarErrorDeArchivo(std::string_view nombre, std::string_view que, bool conNota) {
   std::string s = "Error en ";
-  s.append(nombre).append(": el archivo no tiene registros");
+  s.append(nombre).append(": ").append(que);
   EscribirLineaLog(s);
-  LoguearErrorPrograma();
+  if (conNota) LoguearErrorPrograma();
 }
 
 void InformarFueraDeRango(std::string_view nombre, int32_t linea, std::string_view que, int32_t valor,
-                          int32_t minimo, int32_t maximo) {
+                          int32_t minimo, int32_t maximo, bool conNota) {
   std::string s = "Error en ";
   s.append(nombre).append(", linea ").append(std::to_string(linea)).append(": ").append(que).append(" ");
   s.append(std::to_string(valor)).append(" fuera de ").append(std::to_string(minimo)).append(" a ");
   s.append(std::to_string(maximo));
   EscribirLineaLog(s);
-  LoguearErrorPrograma();
+  if (conNota) LoguearErrorPrograma();
 }
 
 int32_t ContarLineas(int32_t unidad) {

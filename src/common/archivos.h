@@ -44,10 +44,13 @@ int32_t CerrarSalidas(std::initializer_list<int32_t> unidades);
 // says why, then the error note. `estado` is a read status (a record cut by the end of the file,
 // a value that cannot be read); InformarArchivoVacio is for a file whose records the program
 // needs and that holds none; InformarFueraDeRango for a value outside what its table allows.
-void InformarErrorLectura(std::string_view nombre, int32_t linea, int32_t estado);
+// `conNota` false: the line is added to a message that carries its own note.
+void InformarErrorLectura(std::string_view nombre, int32_t linea, int32_t estado, bool conNota = true);
 void InformarArchivoVacio(std::string_view nombre);
+// The same for what else is wrong with a file as a whole: "Error en ", the file, ": ", `que`.
+void InformarErrorDeArchivo(std::string_view nombre, std::string_view que, bool conNota = true);
 void InformarFueraDeRango(std::string_view nombre, int32_t linea, std::string_view que, int32_t valor,
-                          int32_t minimo, int32_t maximo);
+                          int32_t minimo, int32_t maximo, bool conNota = true);
 
 // Records of the unit up to its end; the unit is rewound afterwards.
 int32_t ContarLineas(int32_t unidad);

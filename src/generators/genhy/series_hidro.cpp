@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "common/archivos.h"
 #include "common/ayudas.h"
 #include "common/consola.h"
 #include "common/cronicas.h"
@@ -25,7 +26,9 @@ using textio::Formato;
 int32_t RegistroIlegible(std::string_view archivo, int unidad, int estado) {
   static const Formato f(
       "(' ERREUR EN LECTURE : FICHIER ',A,/,' UNITE LOGIQUE     : ',I4,/,' LIGNE             : ',I6,/,1X,A)");
-  const std::string_view causa = estado < 0 ? "ENREGISTREMENT INCOMPLET EN FIN DE FICHIER" : "VALEUR ILLISIBLE";
+  const std::string_view causa = estado < 0 || estado == textio::kErrorRegistroCortado
+                                     ? "ENREGISTREMENT INCOMPLET EN FIN DE FICHIER"
+                                     : "VALEUR ILLISIBLE";
   EscribirBloqueError(textio::TextoFormato(f, archivo, unidad, textio::NumeroRegistro(unidad), causa));
   return kGenhyFalla;
 }
@@ -87,8 +90,10 @@ void BloquePeriodo(int sitio) {
 }
 
 // The series a valid record applies to, [desde, hasta]; false for an invalid pair (reported) and
-// for a series beyond the table (reported, `estado` set).
-bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, int32_t& estado) {
+// for a series beyond the table (reported, `estado` set). The dimension line names the count of
+// "pgenhy": the line after it names the record at fault.
+bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, int32_t& estado,
+                       std::string_view archivo, int unidad) {
   switch (ClasificarSerie(Y, S)) {
     case SerieRegistro::Todas:
       desde = 1;
@@ -97,6 +102,7 @@ bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, 
     case SerieRegistro::Una:
       VerificarDimension(S, kMaxSeriesAporte, "NZHDIM");
       if (S > kMaxSeriesAporte) {
+        InformarFueraDeRango(archivo, textio::NumeroRegistro(unidad), "la serie", S, 1, kMaxSeriesAporte, false);
         estado = kGenhyFalla;
         return false;
       }
@@ -129,6 +135,17 @@ int32_t VerificarEntidades(int32_t n, int limite, std::string_view nombre) {
 template <class T, class A>
 std::span<T> Plano(A& a) {
   return std::span<T>(a.data(), a.size());
+}
+
+// A chronicle read whose block could not be read whole: the reader's messages stand, a line
+// names the file, and the run goes on as the readers let it but ends with its failure status.
+template <class F>
+void LeerCronicaVigilada(std::string_view archivo, int32_t anio, F leer) {
+  FallasLecturaCronica = 0;
+  leer();
+  if (FallasLecturaCronica == 0) return;
+  InformarErrorDeArchivo(archivo, "el bloque del anio " + std::to_string(anio) + " no se pudo leer entero", false);
+  estadoGenhy.EstadoDiferido = kGenhyFalla;
 }
 
 }  // namespace
@@ -192,7 +209,7 @@ int32_t LeerHyfic(int32_t unidad) {
       e.ADESFIC(j, k) = descripcion;
     }
     int desde = 0, hasta = -1;
-    if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado)) {
+    if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "hyfic", unidad)) {
       if (estado != 0) return estado;
       continue;
     }
@@ -234,7 +251,14 @@ int32_t LeerQhyap(int32_t unidad) {
   EstadoLecturaCronica = 2;
   textio::Rebobinar(unidad);
   const int nte = Acotar(d.NTE, kSemanasHidro);
-  if (SaltarEncabezado(unidad)) {
+  // The natural inflows of every site but the fictitious ones come only from here: a file
+  // without even its title line is as good as missing.
+  if (!SaltarEncabezado(unidad)) {
+    EstadoLecturaCronica = 0;
+    InformarArchivoVacio("qhyap");
+    return kGenhyFalla;
+  }
+  {
     Texto<3> sitio;
     int32_t Y = 0, S = 0;
     Arreglo<float, 1, kSemanasHidro> v;
@@ -250,7 +274,7 @@ int32_t LeerQhyap(int32_t unidad) {
         if (k == 0) return kGenhyFalla;
       }
       int desde = 0, hasta = -1;
-      if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado)) {
+      if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "qhyap", unidad)) {
         if (estado != 0) return estado;
         continue;
       }
@@ -285,7 +309,7 @@ int32_t EscribirReporteFicticias() {
   const Texto<3> caso = ConvertirTresDigitos(datosCaso.caso);
   if (d.KFIC > 0.0f) {
     const std::string nombre = "report/C" + std::string(caso.vista()) + "_DIHID.csv";
-    const int st = textio::Abrir(kDihid, nombre, "unknown");
+    const int st = textio::Abrir(kDihid, nombre, "unknown", textio::Para::Escribir);
     if (st != 0) {
       static const Formato f(
           "(' ERREUR EN OUVERTURE DE FICHIER',/,' FICHIER           : ',A,/,' UNITE LOGIQUE     : ',I4,/,"
@@ -313,7 +337,7 @@ int32_t EscribirReporteFicticias() {
       }
     }
   }
-  textio::Cerrar(kDihid);
+  if (CerrarSalida(kDihid) != 0) estadoGenhy.EstadoDiferido = kGenhyFalla;
   return 0;
 }
 
@@ -324,7 +348,11 @@ void VerificarAportes() {
       "(' ERREUR EN LECTURE : APPORTS MANQUANTS',/,' SITE HYDRAULIQUE  : ',A3,/,' UNITE LOGIQUE     :  61 ')");
   for (int s = 1; s <= nsh; ++s) {
     d.ISHAP(s) = BuscarSitioAporte(d.ASH(s));
-    if (d.ISHAP(s) == 0) EscribirBloqueError(textio::TextoFormato(fFalta, d.ASH(s)));
+    if (d.ISHAP(s) != 0) continue;
+    // The site's weekly inflows stay unknown: the run goes on, and fails at its end.
+    EscribirBloqueError(textio::TextoFormato(fFalta, d.ASH(s)));
+    InformarErrorDeArchivo("qhyap", "no da los aportes del sitio " + std::string(d.ASH(s).trim()), false);
+    estadoGenhy.EstadoDiferido = kGenhyFalla;
   }
   static const Formato fNegativo(
       "(' ERREUR EN LECTURE : APPORTS HYDRAULIQUES ',' UNITE LOGIQUE         :   61',"
@@ -361,9 +389,11 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     if (fuera(e.anosNtuent)) {
       int32_t a = anio;
       d.NENTUE = 0;
-      LeerCronicaEntera(kNtuent, a, Plano<int32_t>(d.NTUENT), d.NTE, d.NENTUE, kSemanasHidro,
-                        kMaxEntidadesEntretenimiento, 1.0f, Plano<Texto<3>>(d.AENTUE), e.anosNtuent.primero,
-                        e.anosNtuent.ultimo);
+      LeerCronicaVigilada("ntuent", anio, [&] {
+        LeerCronicaEntera(kNtuent, a, Plano<int32_t>(d.NTUENT), d.NTE, d.NENTUE, kSemanasHidro,
+                          kMaxEntidadesEntretenimiento, 1.0f, Plano<Texto<3>>(d.AENTUE), e.anosNtuent.primero,
+                          e.anosNtuent.ultimo);
+      });
       if (VerificarEntidades(d.NENTUE, kMaxEntidadesEntretenimiento, "NENTUE") != 0) return kGenhyFalla;
     }
     for (int p = 1; p <= nhy; ++p)
@@ -375,8 +405,10 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     if (fuera(e.anosVslmax)) {
       int32_t a = anio;
       d.NENVSL = 0;
-      LeerCronica(kVslmax, a, Plano<float>(d.VSLSEM), d.NTE, d.NENVSL, kSemanasHidro, kMaxEntidadesLimite, 1.0f,
-                  Plano<Texto<3>>(d.AENVSL), e.anosVslmax.primero, e.anosVslmax.ultimo);
+      LeerCronicaVigilada("vslmax", anio, [&] {
+        LeerCronica(kVslmax, a, Plano<float>(d.VSLSEM), d.NTE, d.NENVSL, kSemanasHidro, kMaxEntidadesLimite, 1.0f,
+                    Plano<Texto<3>>(d.AENVSL), e.anosVslmax.primero, e.anosVslmax.ultimo);
+      });
       if (VerificarEntidades(d.NENVSL, kMaxEntidadesLimite, "NENVSL") != 0) return kGenhyFalla;
     }
     for (int r = 1; r <= nsl; ++r)
@@ -395,10 +427,11 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     Arreglo<Texto<3>, 1, kMaxEntidadesLimite>& codigos;
     AniosEnMemoria& anos;
     const char* nombre;
+    const char* archivo;
   };
   Caudal caudales[] = {
-      {kQhlmin, d.JHYMIN, d.IENQMN, d.NENQMN, d.QHLMIN, d.AENQMN, e.anosQhlmin, "NENQMN"},
-      {kQhlmax, d.JHYMAX, d.IENQMX, d.NENQMX, d.QHLMAX, d.AENQMX, e.anosQhlmax, "NENQMX"},
+      {kQhlmin, d.JHYMIN, d.IENQMN, d.NENQMN, d.QHLMIN, d.AENQMN, e.anosQhlmin, "NENQMN", "qhlmin"},
+      {kQhlmax, d.JHYMAX, d.IENQMX, d.NENQMX, d.QHLMAX, d.AENQMX, e.anosQhlmax, "NENQMX", "qhlmax"},
   };
   for (Caudal& c : caudales) {
     c.mapa.Llenar(0);
@@ -409,8 +442,10 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     if (fuera(c.anos)) {
       int32_t a = anio;
       c.cuenta = 0;
-      LeerCronica(c.unidad, a, Plano<float>(c.valores), d.NTE, c.cuenta, kSemanasHidro, kMaxEntidadesLimite,
-                  0.0036f, Plano<Texto<3>>(c.codigos), c.anos.primero, c.anos.ultimo);
+      LeerCronicaVigilada(c.archivo, anio, [&] {
+        LeerCronica(c.unidad, a, Plano<float>(c.valores), d.NTE, c.cuenta, kSemanasHidro, kMaxEntidadesLimite,
+                    0.0036f, Plano<Texto<3>>(c.codigos), c.anos.primero, c.anos.ultimo);
+      });
       if (VerificarEntidades(c.cuenta, kMaxEntidadesLimite, c.nombre) != 0) return kGenhyFalla;
     }
     for (int h = 1; h <= nhl; ++h) {
