@@ -159,6 +159,8 @@ void LeerPgeneo() {
   g.Con("JANDZH", tablasGeneo.JANDZH).Con("JANDEB", JANDEB).Con("JANFIN", JANFIN).Con("NZE", dimensiones.NZE);
   const int st = g.Leer(u::kPgeneo);
   if (st != 0) {
+    // The run goes on with what was read, as ever, but cannot succeed.
+    corrida.estado = kFalla;
     // No year has been read when the group fails: the block shows the first year as it stands.
     static const Formato f(
         "(' ERREUR EN LECTURE : UNITE LOGIQUE ',I2,/,' ANNEE LUE                 : ',I4,/,' FIN DE FICHIER')");
@@ -175,6 +177,7 @@ void LeerPgeneo() {
                       std::to_string(d.UltimoAnio) + ".");
   }
   VerificarDimension(dimensiones.NZE, kEoSeries, "NZVDIM");
+  if (dimensiones.NZE < 0) corrida.estado = kFalla;  // no series at all: nothing to hand on
   d.NZV = std::clamp(dimensiones.NZE, 0, kEoSeries);
 }
 
@@ -229,6 +232,10 @@ void LeerVeosem() {
             "' PERIODE LUE       : ',I4,' A ')");
         const float sv = S == S ? Entero4(S) : 0.0f;
         EscribirBloqueGeneo(textio::TextoFormato(f, p, d.PrimerAnio, d.UltimoAnio, static_cast<int32_t>(sv)));
+        // The block names the park by number: the line names the record; its speeds are lost.
+        InformarErrorDeArchivo("veosem", "la linea " + std::to_string(textio::NumeroRegistro(u::kVeosem)) +
+                                             " no da una serie valida", false);
+        corrida.estado = kFalla;
         continue;
       }
       if (!(S < static_cast<float>(kEoSeries + 1)) || S < 1.0f) {
@@ -246,6 +253,8 @@ void LeerVeosem() {
   static const Formato f("(' ERROR DE LECTURA','\\t',' VSE      ',/,'   GRUPO: ',A8,'  max nzz:',I6,'  cant nzz:',I6)");
   for (int32_t p = 1; p <= d.NEO; ++p) {
     const int32_t cuenta = t.RegistrosVeosem(p), maxima = t.SerieMaxima(p);
+    // Series without speeds are lost to the park: the run goes on and fails.
+    if ((cuenta != 1 && cuenta != d.NZV) || (maxima != 1 && maxima != d.NZV)) corrida.estado = kFalla;
     if (cuenta != 1 && cuenta != d.NZV) EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), maxima, cuenta));
     if (maxima != 1 && maxima != d.NZV) EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), maxima, cuenta));
   }
@@ -280,6 +289,8 @@ void LeerVeotyp() {
         int32_t w = semana;
         textio::ComponerLibre(BufferMensaje, "veotyp: Semana incorrecta:  ", ConvertirDosDigitos(w));
         BufferGeneoConNota();
+        InformarFueraDeRango("veotyp", textio::NumeroRegistro(u::kVeotyp), "la semana", semana, 1, d.NTEEO, false);
+        corrida.estado = kFalla;
         continue;
       }
       for (int32_t h = 1; h <= 24; ++h) t.Perfil(semana, p, h) = v(h);

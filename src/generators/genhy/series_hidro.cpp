@@ -81,8 +81,10 @@ int AgregarSitioAporte(const Texto<3>& codigo, int32_t ficticio) {
   return n;
 }
 
+// A record whose series cannot be told: reported, not used, and the run cannot succeed.
 void BloquePeriodo(int sitio) {
   const DatosHidro& d = datosHidro;
+  estadoGenhy.EstadoDiferido = kGenhyFalla;
   static const Formato f(
       "(' ERREUR EN LECTURE ',/,' SITE HYDRAULIQUE  : ',I4,/,' PERIODE DEMANDEE  : ',I4,' A ',I4,/,"
       "' PERIODE LUE       : ',I4,' A ',I4)");
@@ -230,6 +232,8 @@ int32_t LeerHyfic(int32_t unidad) {
     if (e.BSHFIC(k) != 1) continue;
     for (int j = 1; j <= e.NFIC(k); ++j) {
       const int32_t cuenta = e.NREGFIC(j, k), mayor = e.NZHMAXFIC(j, k);
+      // Series without inflows are lost to the site: the run goes on and fails.
+      if ((cuenta != 1 && cuenta != d.NZH) || (mayor != 1 && mayor != d.NZH)) e.EstadoDiferido = kGenhyFalla;
       if (cuenta != 1 && cuenta != d.NZH)
         EscribirBloqueError(textio::TextoFormato(fCuentas, d.ASHAP(k), e.AFIC(j, k), mayor, cuenta));
       if (mayor != 1 && mayor != d.NZH)
@@ -293,6 +297,7 @@ int32_t LeerQhyap(int32_t unidad) {
   for (int k = 1; k <= d.NSHAP; ++k) {
     if (e.BSHFIC(k) != 0) continue;
     const int32_t cuenta = e.NREGAP(k), mayor = e.NZHMAXAP(k);
+    if ((cuenta != 1 && cuenta != d.NZH) || (mayor != 1 && mayor != d.NZH)) e.EstadoDiferido = kGenhyFalla;
     if (cuenta != 1 && cuenta != d.NZH)
       EscribirBloqueError(textio::TextoFormato(fCuentas, std::string_view("\t"), d.ASHAP(k), mayor, cuenta));
     if (mayor != 1 && mayor != d.NZH)

@@ -274,7 +274,8 @@ int32_t Correr() {
   AcotarCuenta(n.NTT, kMaxTiposPalier, "NTT");
 
   // 8.
-  LeerCombustibles(kUnidadPgenth, tr.NCOMBUS);
+  // A group that cannot be read ends the fuels there: the run goes on, and fails at its end.
+  if (LeerCombustibles(kUnidadPgenth, tr.NCOMBUS) != 0) tr.estadoDiferido = 1;
   AcotarCuenta(n.NTCM, kMaxClasesCombustible, "NTC");
 
   // 9.
