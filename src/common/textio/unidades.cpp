@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cctype>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -166,7 +167,13 @@ Unidad* ParaEscribir(int unidad, int& estado) {
   if (it == t.end() || !it->second.f) {
     Unidad u;
     estado = AbrirEn(u, "fort." + std::to_string(unidad), "replace", Para::Escribir);
-    if (estado != 0) return nullptr;
+    if (estado != 0) {
+      // Nothing holds the unit, but its close must still tell what was not written.
+      Unidad& fallida = t[unidad];
+      if (fallida.nombre.empty()) fallida.nombre = "fort." + std::to_string(unidad);
+      Fallar(fallida, estado, fallida.escritos + 1);
+      return nullptr;
+    }
     it = t.insert_or_assign(unidad, std::move(u)).first;
   }
   Unidad& u = it->second;
@@ -250,6 +257,9 @@ int Abrir(int unidad, std::string_view nombre, std::string_view estado, Para par
     t.erase(unidad);
     return st;
   }
+  // The messages name the file as the program named it ("internos\gendm").
+  const std::string_view dado = SinBlancosFinales(nombre);
+  u.nombre.assign(dado.substr(std::min(dado.find_first_not_of(' '), dado.size())));
   t.insert_or_assign(unidad, std::move(u));
   return 0;
 }
@@ -309,7 +319,7 @@ bool EstaConectada(int unidad) {
 std::string NombreConectado(int unidad) {
   auto& t = Tabla();
   auto it = t.find(unidad);
-  return it == t.end() ? std::string() : it->second.nombre;
+  return it == t.end() || !it->second.f ? std::string() : it->second.nombre;
 }
 
 void VaciarYCerrarTodas() {

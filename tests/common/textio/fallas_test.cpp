@@ -80,6 +80,18 @@ TEST_F(Fallas, CarpetaEnLugarDelArchivo) {
     EXPECT_FALSE(EstaConectada(21));
   }
   EXPECT_EQ(CausaDeEstado(EstadoDeErrno(EISDIR)), "es una carpeta");
+
+  // A unit written without an open whose default file cannot be made holds nothing, but its
+  // close still tells what was not written.
+  fs::create_directories("fort.70");
+  EXPECT_EQ(EscribirRegistro(70, "palier"), EstadoDeErrno(EISDIR));
+  EXPECT_EQ(EscribirRegistro(70, "otro"), EstadoDeErrno(EISDIR));
+  EXPECT_FALSE(EstaConectada(70));
+  FallaUnidad f;
+  EXPECT_EQ(Cerrar(70, &f), EstadoDeErrno(EISDIR));
+  EXPECT_EQ(f.nombre, "fort.70");
+  EXPECT_EQ(f.registro, 1);
+  EXPECT_EQ(Cerrar(70), 0);
 }
 
 // A full disk: the first failure stays on the unit with its record, later writes do not replace
