@@ -1,10 +1,13 @@
 #include "support/limites.h"
 
 #include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace vorda::prueba {
@@ -61,6 +64,44 @@ DiscoLleno::DiscoLleno(std::int64_t bytes) {
 DiscoLleno::~DiscoLleno() {
   ::setrlimit(RLIMIT_FSIZE, &anterior_);
   std::signal(SIGXFSZ, senal_);
+}
+
+Ejecucion Ejecutar(const std::string& orden, bool conPermisos, std::int64_t limiteArchivos) {
+  // What the child could not do before the command, as its exit status.
+  constexpr int kSinPermisos = 125;
+  Ejecucion r;
+  int tubo[2];
+  if (::pipe(tubo) != 0) return r;
+  std::fflush(nullptr);
+  const pid_t hijo = ::fork();
+  if (hijo < 0) return r;
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    ::dup2(tubo[1], 1);
+    ::dup2(tubo[1], 2);
+    ::close(tubo[1]);
+    if (conPermisos && ::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0)
+      ::_exit(kSinPermisos);
+    if (limiteArchivos > 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit l{};
+      ::getrlimit(RLIMIT_FSIZE, &l);
+      l.rlim_cur = static_cast<rlim_t>(limiteArchivos);
+      ::setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ::execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(tubo[1]);
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(tubo[0], buf, sizeof buf)) > 0) r.salida.append(buf, static_cast<std::size_t>(n));
+  ::close(tubo[0]);
+  int st = 0;
+  ::waitpid(hijo, &st, 0);
+  r.estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  if (conPermisos && r.estado == kSinPermisos && r.salida.empty()) r.permisos = false;
+  return r;
 }
 
 }  // namespace vorda::prueba

@@ -44,4 +44,17 @@ class DiscoLleno {
   void (*senal_)(int) = SIG_DFL;
 };
 
+// A command run through /bin/sh in a child process: its standard output and error together, and
+// its exit status. `conPermisos`: file permissions hold for the child and what it starts, root
+// included (the child drops the capability that overrides them from its bounding set before it
+// starts the command; when that cannot be done, `permisos` is false and nothing runs).
+// `limiteArchivos` > 0: a full disk at that many bytes for the child (RLIMIT_FSIZE, SIGXFSZ
+// ignored).
+struct Ejecucion {
+  std::string salida;
+  int estado = -1;
+  bool permisos = true;
+};
+Ejecucion Ejecutar(const std::string& orden, bool conPermisos = false, std::int64_t limiteArchivos = 0);
+
 }  // namespace vorda::prueba

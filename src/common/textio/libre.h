@@ -98,6 +98,9 @@ class LectorLibre {
   // values), > 0 error (kErrorRegistroCortado when a file ends inside the record).
   int Terminar();
   int Estado() const;
+  // The line where the record's first value stands (0 before it): a record of several lines is
+  // named by it.
+  int PrimeraLinea() const;
 
   struct Impl;
 

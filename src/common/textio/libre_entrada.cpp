@@ -38,7 +38,7 @@ struct LectorLibre::Impl {
         if (!asignar(v)) estado = kErrorLibre;
         break;
     }
-    ++tomados;
+    if (tomados++ == 0) primeraLinea = v.linea;
   }
 
   template <class T>
@@ -67,6 +67,7 @@ struct LectorLibre::Impl {
   bool barra = false;
   int tomados = 0;  // values of the record taken so far, nulls included
   bool deArchivo = false;
+  int primeraLinea = 0;
 };
 
 LectorLibre::LectorLibre(int unidad) : p_(std::make_unique<Impl>(unidad)) {}
@@ -135,5 +136,7 @@ int LectorLibre::Terminar() {
 }
 
 int LectorLibre::Estado() const { return p_->estado; }
+
+int LectorLibre::PrimeraLinea() const { return p_->primeraLinea; }
 
 }  // namespace vorda::textio

@@ -50,7 +50,9 @@ int32_t Truncar(float x) {
   return static_cast<int32_t>(std::clamp(t, -2147483648.0, 2147483647.0));
 }
 
-std::string NumeroLinea() { return std::to_string(textio::NumeroRegistro(u::kCalvpt)); }
+// The line of "calvpt" at hand: the file is read one line ahead, to tell the last line.
+int32_t lineaCalvpt = 0;
+std::string NumeroLinea() { return std::to_string(lineaCalvpt); }
 
 }  // namespace
 
@@ -144,24 +146,27 @@ int32_t CURVVP(int32_t& primerAnio, int32_t& ultimoAnio) {
   bool vistaVto = true, vistaPot = true;
   // A line short of its fields or values: the values it lacks count as 0, unless the file ends
   // there, which cuts it.
-  bool corta = false;
   int32_t lineas = 0;
+  std::string siguiente;
+  int stSiguiente = textio::LeerRegistro(u::kCalvpt, siguiente);
 
   for (;; ++lineas) {
-    const int st = textio::LeerRegistro(u::kCalvpt, linea);
-    if (st < 0 && corta) {
-      InformarErrorLectura("calvpt", textio::NumeroRegistro(u::kCalvpt), textio::kErrorRegistroCortado);
-      return 1;
-    }
+    const int st = stSiguiente;
     if (st < 0) break;
+    lineaCalvpt = textio::NumeroRegistro(u::kCalvpt);
+    linea.swap(siguiente);
     if (st > 0) {
       LineaGeneoConNota("CURVVP: Error al leer la linea " + NumeroLinea() + " de 'calvpt'.");
       return 1;
     }
+    stSiguiente = textio::LeerRegistro(u::kCalvpt, siguiente);
     if (linea.size() > 500) linea.resize(500);
     // A blank line holds no field: taken as its predecessor it would start curves of no points.
     if (linea.find_first_not_of(" \t\r") == std::string::npos) continue;
-    corta = !LineaCompleta(linea);
+    if (stSiguiente < 0 && !LineaCompleta(linea)) {
+      InformarErrorLectura("calvpt", lineaCalvpt, textio::kErrorRegistroCortado);
+      return 1;
+    }
     v.Llenar(0.0f);
     std::span<float> valores(v.data(), v.size());
     const int stl = textio::LeerLibreTexto(linea, nombre, semana1, anio1, semana2, anio2, clase, n, valores);

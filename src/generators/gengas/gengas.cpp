@@ -223,8 +223,8 @@ void LeerRegistrosSgaapb(int32_t& leidos) {
     }
     for (float& x : v) x *= kEscalaGas;
     gmax *= kEscalaGas;
-    // The week window holds weeks of the year.
-    const int32_t linea = textio::NumeroRegistro(kSgaapb);
+    // The week window holds weeks of the year; the record is named by its first line.
+    const int32_t linea = l.PrimeraLinea();
     if (s1 < 1 || s1 > kGasSemanas || s2 < 1 || s2 > kGasSemanas) {
       const bool primera = s1 < 1 || s1 > kGasSemanas;
       InformarFueraDeRango("sgaapb", linea, primera ? "la semana inicial" : "la semana final", primera ? s1 : s2, 1,

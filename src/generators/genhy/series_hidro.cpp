@@ -44,7 +44,7 @@ bool SaltarEncabezado(int unidad) {
 // status of RegistroIlegible.
 template <class F>
 int LeerRegistroSemanal(int unidad, std::string_view archivo, F campos, int n, Arreglo<float, 1, kSemanasHidro>& v,
-                        int32_t& estado) {
+                        int32_t& estado, int& primeraLinea) {
   textio::LectorLibre l(unidad);
   int32_t noUsado = 0;
   l >> noUsado;
@@ -55,6 +55,7 @@ int LeerRegistroSemanal(int unidad, std::string_view archivo, F campos, int n, A
   campos(l);
   for (int w = 1; w <= n; ++w) l >> v(w);
   const int st = l.Terminar();
+  primeraLinea = l.PrimeraLinea();
   if (st != 0) {
     estado = RegistroIlegible(archivo, unidad, st);
     return -1;
@@ -95,7 +96,7 @@ void BloquePeriodo(int sitio) {
 // for a series beyond the table (reported, `estado` set). The dimension line names the count of
 // "pgenhy": the line after it names the record at fault.
 bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, int32_t& estado,
-                       std::string_view archivo, int unidad) {
+                       std::string_view archivo, int linea) {
   switch (ClasificarSerie(Y, S)) {
     case SerieRegistro::Todas:
       desde = 1;
@@ -104,7 +105,7 @@ bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, 
     case SerieRegistro::Una:
       VerificarDimension(S, kMaxSeriesAporte, "NZHDIM");
       if (S > kMaxSeriesAporte) {
-        InformarFueraDeRango(archivo, textio::NumeroRegistro(unidad), "la serie", S, 1, kMaxSeriesAporte, false);
+        InformarFueraDeRango(archivo, linea, "la serie", S, 1, kMaxSeriesAporte, false);
         estado = kGenhyFalla;
         return false;
       }
@@ -182,9 +183,10 @@ int32_t LeerHyfic(int32_t unidad) {
       "' DEMASIADAS CENTRALES EN EL SITIO, MAXIMO:',I4)");
   for (;;) {
     int32_t estado = 0;
+    int linea = 0;
     const int r = LeerRegistroSemanal(
         unidad, "hyfic", [&](textio::LectorLibre& l) { l >> sitio >> nombre >> descripcion >> Y >> S; }, nte, v,
-        estado);
+        estado, linea);
     if (r < 0) return estado;
     if (r == 0) break;
 
@@ -211,7 +213,7 @@ int32_t LeerHyfic(int32_t unidad) {
       e.ADESFIC(j, k) = descripcion;
     }
     int desde = 0, hasta = -1;
-    if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "hyfic", unidad)) {
+    if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "hyfic", linea)) {
       if (estado != 0) return estado;
       continue;
     }
@@ -268,8 +270,9 @@ int32_t LeerQhyap(int32_t unidad) {
     Arreglo<float, 1, kSemanasHidro> v;
     for (;;) {
       int32_t estado = 0;
+      int linea = 0;
       const int r = LeerRegistroSemanal(
-          unidad, "qhyap", [&](textio::LectorLibre& l) { l >> sitio >> Y >> S; }, nte, v, estado);
+          unidad, "qhyap", [&](textio::LectorLibre& l) { l >> sitio >> Y >> S; }, nte, v, estado, linea);
       if (r < 0) return estado;
       if (r == 0) break;
       int k = BuscarSitioAporte(sitio);
@@ -278,7 +281,7 @@ int32_t LeerQhyap(int32_t unidad) {
         if (k == 0) return kGenhyFalla;
       }
       int desde = 0, hasta = -1;
-      if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "qhyap", unidad)) {
+      if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "qhyap", linea)) {
         if (estado != 0) return estado;
         continue;
       }
