@@ -274,8 +274,13 @@ int32_t Correr() {
   AcotarCuenta(n.NTT, kMaxTiposPalier, "NTT");
 
   // 8.
-  // A group that cannot be read ends the fuels there: the run goes on, and fails at its end.
+  // A group that cannot be read ends the fuels there: the run goes on, and fails at its end; so
+  // does a file without fuels, whose paliers would all name unknown ones.
   if (LeerCombustibles(kUnidadPgenth, tr.NCOMBUS) != 0) tr.estadoDiferido = 1;
+  if (tr.NCOMBUS == 0) {
+    InformarErrorDeArchivo("pgenth", "no tiene grupos COMBUS");
+    tr.estadoDiferido = 1;
+  }
   AcotarCuenta(n.NTCM, kMaxClasesCombustible, "NTC");
 
   // 9.
