@@ -1,15 +1,14 @@
-// vorda: the host program. It loads DLLVorda.so, registers a console callback that prints each
-// line, and runs one of the library's drivers in a working directory.
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <cerrno>
+// vorda: the host program. It loads DLLVorda.so (DLLVorda.dll on Windows), registers a console
+// callback that prints each line, and runs one of the library's drivers in a working directory.
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "plataforma.h"
 
 namespace {
 
@@ -70,18 +69,13 @@ int Uso() {
 }
 
 std::string BibliotecaJuntoAlEjecutable() {
-  char buf[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "DLLVorda.so";
-  buf[n] = '\0';
-  std::string p(buf);
-  const auto barra = p.rfind('/');
-  return (barra == std::string::npos ? std::string(".") : p.substr(0, barra)) + "/DLLVorda.so";
+  const std::string carpeta = vorda::anfitrion::CarpetaDelEjecutable();
+  return carpeta.empty() ? vorda::anfitrion::kNombreBiblioteca : carpeta + "/" + vorda::anfitrion::kNombreBiblioteca;
 }
 
 bool Entero(const char* s, int32_t& v) {
   char* fin = nullptr;
-  const long x = std::strtol(s, &fin, 10);
+  const long long x = std::strtoll(s, &fin, 10);  // 64 bits everywhere: a long has 32 on Windows
   if (!fin || *fin || x < INT32_MIN || x > INT32_MAX) return false;
   v = static_cast<int32_t>(x);
   return true;
@@ -112,28 +106,32 @@ int main(int argc, char** argv) {
       return Uso();
     }
   }
-  if (lib.find('/') == std::string::npos) lib = "./" + lib;  // never searched on the library path
-  void* h = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
+  lib = vorda::anfitrion::RutaDeBiblioteca(lib);
+  std::string error;
+  void* h = vorda::anfitrion::CargarBiblioteca(lib, error);
   if (!h) {
-    std::fprintf(stderr, "vorda: cannot load %s: %s\n", lib.c_str(), ::dlerror());
+    std::fprintf(stderr, "vorda: cannot load %s: %s\n", lib.c_str(), error.c_str());
     return 3;
   }
-  if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
-    std::fprintf(stderr, "vorda: cannot enter %s: %s\n", dir.c_str(), std::strerror(errno));
+  if (!dir.empty() && !vorda::anfitrion::CambiarDirectorio(dir, error)) {
+    std::fprintf(stderr, "vorda: cannot enter %s: %s\n", dir.c_str(), error.c_str());
     return 3;
   }
-  auto setear = reinterpret_cast<SetearCallback>(::dlsym(h, "SetearCallbackParaWrites"));
+  auto setear = reinterpret_cast<SetearCallback>(vorda::anfitrion::BuscarEntrada(h, "SetearCallbackParaWrites"));
   if (setear) setear(&ImprimirConsola);
 
   if (orden == "run") {
-    auto drv = reinterpret_cast<VordaDll>(::dlsym(h, "vordadll"));
+    auto drv = reinterpret_cast<VordaDll>(vorda::anfitrion::BuscarEntrada(h, "vordadll"));
     if (!drv) {
       std::fprintf(stderr, "vorda: %s has no entry vordadll\n", lib.c_str());
       return 3;
     }
     double estado = 0.0;
     drv(caso, subcaso, &estado, reportes);
-    std::printf("status: %.17g\n", estado);
+    // The C library's %g differs between platforms in its exponent digits; to_chars does not.
+    char numero[32];
+    *std::to_chars(numero, numero + sizeof numero - 1, estado, std::chars_format::general, 17).ptr = '\0';
+    std::printf("status: %s\n", numero);
     std::fflush(stdout);
     if (!primerFallo.programa.empty()) {
       std::fprintf(stderr, "vorda: %s termina con status %ld\n", primerFallo.programa.c_str(), primerFallo.estado);
@@ -141,12 +139,12 @@ int main(int argc, char** argv) {
     }
     return estado == 0.0 ? 0 : 1;
   }
-  auto drv = reinterpret_cast<TavirDll>(::dlsym(h, "TAVIRDLL"));
+  auto drv = reinterpret_cast<TavirDll>(vorda::anfitrion::BuscarEntrada(h, "TAVIRDLL"));
   if (!drv) {
     std::fprintf(stderr, "vorda: %s has no entry TAVIRDLL\n", lib.c_str());
     return 3;
   }
   const int32_t estado = drv();
-  std::printf("status: %d\n", static_cast<int>(estado));
+  std::printf("status: %s\n", std::to_string(estado).c_str());
   return estado == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "common/numericos.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -150,6 +151,12 @@ void ConvertirVolumenCota(float& cota, float& volumen, std::string_view sitio, s
 }
 
 void OlvidarAvisosCotaVolumen() { avisosCotaVolumen.cuantos = 0; }
+
+int32_t TruncarEntero(float x) {
+  if (!(x == x)) return 0;
+  const double t = std::trunc(static_cast<double>(x));
+  return static_cast<int32_t>(std::clamp(t, -2147483648.0, 2147483647.0));
+}
 
 void RepartirEnergiaBloques(std::span<const float> niveles, float energia, std::span<const float> topes,
                             std::span<float> resultado, float& sobrante) {

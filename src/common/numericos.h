@@ -1,6 +1,6 @@
 // Numeric routines shared by the generators and the models: the index sort of the hours of a
-// year, the level/volume conversion of a hydro site and the peak-shaving placement of an energy
-// over the load blocks of a week.
+// year, the level/volume conversion of a hydro site, the truncation of a real read for an integer
+// and the peak-shaving placement of an energy over the load blocks of a week.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ void OrdenarIndices(std::span<const float> clave, std::span<int32_t> perm, int32
 void ConvertirVolumenCota(float& cota, float& volumen, std::string_view sitio, std::string_view modo);
 // Starts a new run for the reports of ConvertirVolumenCota.
 void OlvidarAvisosCotaVolumen();
+
+// A real stored in an integer: toward zero, values beyond the integers held at their ends, NaN 0.
+int32_t TruncarEntero(float x);
 
 // Places energia (MWh) on the load blocks of the demand data (NPO blocks of NHE hours) from the
 // top down: niveles are the block loads (MW, decreasing), topes the most each block may take;

@@ -80,6 +80,8 @@ struct Dimensiones {
   int32_t NZE = 0;    // wind series
   int32_t NZK = 0;    // fuel-cost scenarios
   int32_t NTCM = 0;   // fuel classes; passes to the models only in memory
+  // Wind and solar parks that the models append to the thermal paliers and machines.
+  int32_t NPARKMAQ = 0;
 };
 extern Dimensiones dimensiones;
 

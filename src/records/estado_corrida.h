@@ -18,6 +18,9 @@ inline constinit Texto<12> IdentificadorCaso;
 // otherwise; JTEFIN in the last study year and the year's week count otherwise.
 inline constinit int32_t SemanaInicial = 0;
 inline constinit int32_t SemanaFinal = 0;
+inline constinit int32_t AnioActual = 0;
+inline constinit int32_t CronicaActual = 0;
+inline constinit int32_t SemanaActual = 0;
 
 // Fixed unit numbers of the main model's output files that the row writers test or write to.
 inline constexpr int32_t kUnidadRCBT = 116;           // report/C<id>rCBT.csv, the fuel report

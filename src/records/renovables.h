@@ -46,6 +46,16 @@ struct DatosRenovables {
   // Mean available power of each park over the hours of each load block, x 0.001
   // (week, block, park, series).
   Arreglo<float, 1, kEoSemanas, 1, kEoBloques, 1, kEoParques, 1, kEoSeries> E;
+
+  // Weekly park tables (park, week), which the models' reader fills after each block with one
+  // value per park in all 52 weeks, for the thermal tables that the park takes as a palier and a
+  // machine: its KEO for the machine's two cost tables and their model copies, its KEOG for the
+  // third plane of the palier's weekly table.
+  Arreglo<float, 1, kEoParques, 1, kEoSemanas> XCUP1EO;
+  Arreglo<float, 1, kEoParques, 1, kEoSemanas> XCUP2EO;
+  Arreglo<float, 1, kEoParques, 1, kEoSemanas> XCUP1MEO;
+  Arreglo<float, 1, kEoParques, 1, kEoSemanas> XCUP2MEO;
+  Arreglo<float, 1, kEoParques, 1, kEoSemanas> XPALEO;
 };
 extern DatosRenovables datosRenovables;
 

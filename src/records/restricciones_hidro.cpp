@@ -2,6 +2,11 @@
 
 namespace vorda {
 
+constinit RestriccionesHidro restriccionesHidro = RestriccionesHidro::Inicial();
 constinit TablaCotaVolumen tablaCotaVolumen;
+constinit FamiliasRendimiento familiasRendimiento = FamiliasRendimiento::Inicial();
+constinit ReglasEmbalses reglasEmbalses;
+constinit ReporteReglasHidro reporteReglasHidro;
+constinit Arreglo<float, 1, kReglasCentrales> CoeficienteSemanal;
 
 }  // namespace vorda

@@ -80,6 +80,11 @@ struct DatosTermicos {
   Arreglo<Texto<12>, 1, kMaxPaliers> ANTH;  // long name of the "#" line
   // KCBTH(j, p) = 1 when palier p burns the fuel of COMBUS group j; column 0 stays 0.
   Arreglo<int32_t, 1, kMaxCombustibles, 0, kMaxPaliers> KCBTH;
+  // Set by the models for the wind and solar parks that follow the thermal paliers (NTH + 1 ..
+  // NTH + NEO): the park number of each palier and its renewable type ("EOL", "SOL"); 0 and
+  // blank for a thermal palier.
+  Arreglo<int32_t, 1, kMaxPaliers> KEOTH;
+  Arreglo<Texto<3>, 1, kMaxPaliers> ATIRTH;
 
   // Cuplas c = 1..NTC, in palier order and, within a palier, in fuel order.
   Arreglo<int32_t, 1, kMaxCuplas> IPCUP;

@@ -1,16 +1,20 @@
 #include "common/archivos.h"
 
 #include <gtest/gtest.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
 
 #include "common/consola.h"
 #include "common/textio/unidades.h"
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda {
 namespace {
@@ -20,19 +24,9 @@ using prueba::EscribirArchivo;
 using prueba::LeerArchivo;
 using prueba::LineasArchivo;
 
-class Archivos : public prueba::EnDirectorioTemporal {
+class Archivos : public prueba::EnCorrida {
  protected:
-  void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    fs::create_directories("logs");
-    int32_t st;
-    inicializarlogger(st);
-  }
-  std::vector<std::string> Log() {
-    textio::Cerrar(999);
-    estadoLogger.activo = false;
-    return LineasArchivo("logs/log.log");
-  }
+  Archivos() : EnCorrida({"logs"}, false) {}
 };
 
 TEST_F(Archivos, LoggedCountersNumberFrom1001AndNeverReuse) {
@@ -71,6 +65,20 @@ TEST_F(Archivos, FailedOpenMessageKeepsThePaddedNameAndTheStatus) {
 }
 
 TEST_F(Archivos, BusyFileIsReportedAs38) {
+#if defined(_WIN32)
+  // A file held open without sharing, as an editor or a spreadsheet holds it: Windows refuses
+  // every other open of it for as long, whichever program asks (this one included).
+  EscribirArchivo("ocupado", "1\n");
+  const HANDLE h = ::CreateFileA("ocupado", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(textio::Abrir(500, "ocupado", "old"), 38);  // not even to be read
+  ASSERT_EQ(textio::Abrir(500, "ocupado", "replace"), 38);
+  EXPECT_EQ(AbrirArchivoEscritura("ocupado"), -1);
+  ::CloseHandle(h);
+  EXPECT_EQ(textio::Abrir(500, "ocupado", "old"), 0);
+  textio::Cerrar(500);
+#else
   // A program that is running cannot be opened for writing: the platform reports it busy.
   fs::copy_file("/bin/sleep", "ocupado");
   fs::permissions("ocupado", fs::perms::owner_all);
@@ -90,6 +98,7 @@ TEST_F(Archivos, BusyFileIsReportedAs38) {
   EXPECT_EQ(AbrirArchivoEscritura("ocupado"), -1);
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
+#endif
   const auto log = Log();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], " Error abriendo archivo: ocupado con error: 38. Fijate si lo tienes abierto en otro programa");

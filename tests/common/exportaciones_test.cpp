@@ -1,6 +1,8 @@
 // The library as a host sees it: its export table, and the host program that loads it.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "host/plataforma.h"
 #include "support/fixture.h"
 
 namespace {
@@ -38,16 +41,32 @@ std::set<std::string> EntradasEsperadas() {
 }
 
 TEST(Exportaciones, TheDynamicSymbolTableHoldsExactlyTheEntries) {
+  std::set<std::string> definidos;
+#if defined(_WIN32)
+  // The DLL's export table, read from the loaded image as the loader reads it: every entry
+  // has its name, none is exported by ordinal alone.
+  std::string error;
+  void* h = vorda::anfitrion::CargarBiblioteca(vorda::anfitrion::RutaDeBiblioteca(VORDA_LIB_PATH), error);
+  ASSERT_NE(h, nullptr) << error;
+  const auto* base = static_cast<const unsigned char*>(h);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  ASSERT_NE(dir.VirtualAddress, 0u);
+  const auto* tabla = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
+  EXPECT_EQ(tabla->NumberOfFunctions, tabla->NumberOfNames);
+  const auto* nombres = reinterpret_cast<const DWORD*>(base + tabla->AddressOfNames);
+  for (DWORD i = 0; i < tabla->NumberOfNames; ++i) definidos.insert(reinterpret_cast<const char*>(base + nombres[i]));
+#else
   int st = 0;
   const std::string salida = Ejecutar(std::string("nm -D --defined-only ") + VORDA_LIB_PATH, st);
   ASSERT_EQ(st, 0) << salida;
-  std::set<std::string> definidos;
   std::istringstream in(salida);
   std::string linea;
   while (std::getline(in, linea)) {
     const auto p = linea.rfind(' ');
     if (p != std::string::npos) definidos.insert(linea.substr(p + 1));
   }
+#endif
   const auto esperadas = EntradasEsperadas();
   EXPECT_EQ(definidos, esperadas);
   for (const char* e : {"vordadll", "TAVIRDLL", "SetearCallbackParaWrites", "LOGGER_mp_inicializarlogger",
@@ -61,10 +80,13 @@ void Guardar(const char* t) { capturado->append(t).append("|"); }
 class Anfitrion : public vorda::prueba::EnDirectorioTemporal {};
 
 TEST_F(Anfitrion, LoadedLibraryRunsTheDriversThroughItsEntries) {
-  void* h = ::dlopen(VORDA_LIB_PATH, RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(h, nullptr) << ::dlerror();
-  auto setear = reinterpret_cast<void (*)(void (*)(const char*))>(::dlsym(h, "SetearCallbackParaWrites"));
-  auto vordadll = reinterpret_cast<void (*)(int32_t, int32_t, double*, int32_t)>(::dlsym(h, "vordadll"));
+  std::string error;
+  void* h = vorda::anfitrion::CargarBiblioteca(vorda::anfitrion::RutaDeBiblioteca(VORDA_LIB_PATH), error);
+  ASSERT_NE(h, nullptr) << error;
+  auto setear = reinterpret_cast<void (*)(void (*)(const char*))>(
+      vorda::anfitrion::BuscarEntrada(h, "SetearCallbackParaWrites"));
+  auto vordadll = reinterpret_cast<void (*)(int32_t, int32_t, double*, int32_t)>(
+      vorda::anfitrion::BuscarEntrada(h, "vordadll"));
   ASSERT_NE(setear, nullptr);
   ASSERT_NE(vordadll, nullptr);
   std::string consola;

@@ -17,7 +17,7 @@ TEST_F(Parada, DataStopShowsTheMessageWaitsForALineFlushesEveryUnitAndEnds) {
   EXPECT_EXIT(
       {
         if (!std::freopen("entrada", "r", stdin)) std::_Exit(9);
-        if (!std::freopen("salida", "w", stdout)) std::_Exit(9);
+        if (!std::freopen("salida", "wb", stdout)) std::_Exit(9);  // no "\r\n" for "\n" on Windows
         textio::Abrir(40, "abierto", "replace");
         textio::EscribirRegistro(40, "pendiente");
         DetenerPorDatos("Error temperaturas   ");

@@ -362,6 +362,9 @@ TEST_F(Orimal, TrazaDetalladaSegunIMP) {
     int desdeIteracion;  // the first iteration whose transformed column is traced, 0 = never
   } casos[] = {{3, true, 1}, {4, false, 0}, {5, false, 3}};
   for (const auto& c : casos) {
+    // Each case in a fresh directory with the solver as newly loaded; the previous case's
+    // directory is removed first.
+    TearDown();
     SetUp();
     Cargar(Ciclo());
     controlOrimal.IMP = c.imp;

@@ -1,4 +1,6 @@
 // Shared test fixture: each test that touches files runs in a fresh temporary directory.
+// Tests rely on one process per test case: each starts with the library's process-wide state
+// fresh, as a newly started host process has it (ctest runs every case in a process of its own).
 #pragma once
 
 #include <gtest/gtest.h>

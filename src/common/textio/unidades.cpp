@@ -1,19 +1,16 @@
 #include "common/textio/unidades.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cctype>
 #include <cstring>
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/texto.h"
+#include "common/textio/sistema.h"
 
 namespace vorda::textio {
 
@@ -60,33 +57,23 @@ bool IgualSinCaso(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The entry of directory `dir` that matches `comp` ignoring case; `comp` itself when it
-// exists as written or when none matches.
-std::string BuscarEntrada(const std::string& dir, const std::string& comp) {
+// The entry of directory `dir` that matches `comp` ignoring case (`exacta` is the two
+// joined); `comp` itself when it exists as written or when none matches.
+std::string BuscarEntrada(const std::string& dir, const std::string& exacta, const std::string& comp) {
   if (comp == "." || comp == "..") return comp;
-  const std::string exacta = dir.empty() ? comp : (dir == "/" ? dir + comp : dir + "/" + comp);
-  struct stat st;
-  if (::lstat(exacta.c_str(), &st) == 0) return comp;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return comp;
+  if (sistema::HayEntradaExacta(exacta)) return comp;
   std::string hallada = comp;
   std::string mejor;  // entries sorted by name so the choice does not depend on the directory order
-  while (dirent* e = ::readdir(d)) {
-    if (IgualSinCaso(e->d_name, comp)) {
-      if (mejor.empty() || std::strcmp(e->d_name, mejor.c_str()) < 0) mejor = e->d_name;
+  for (const std::string& e : sistema::Entradas(dir)) {
+    if (IgualSinCaso(e, comp)) {
+      if (mejor.empty() || e < mejor) mejor = e;
     }
   }
-  ::closedir(d);
   if (!mejor.empty()) hallada = mejor;
   return hallada;
 }
 
-std::string Absoluta(const std::string& ruta) {
-  if (!ruta.empty() && ruta[0] == '/') return ruta;
-  char buf[4096];
-  if (!::getcwd(buf, sizeof buf)) return ruta;
-  return std::string(buf) + "/" + ruta;
-}
+using sistema::Absoluta;
 
 std::FILE* StdStream(int unidad) {
   if (unidad == 6) return stdout;
@@ -98,9 +85,9 @@ bool EsEstado(std::string_view e, const char* w) { return IgualSinCaso(SinBlanco
 
 int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado, Para para) {
   const std::string ruta = ResolverRuta(nombre);
-  struct stat st;
-  const bool existe = ::stat(ruta.c_str(), &st) == 0;
-  if (existe && S_ISDIR(st.st_mode)) return EstadoDeErrno(EISDIR);
+  const sistema::Tipo tipo = sistema::TipoDe(ruta);
+  const bool existe = tipo != sistema::Tipo::Ninguno;
+  if (tipo == sistema::Tipo::Directorio) return EstadoDeErrno(EISDIR);
   const char* modo = nullptr;
   if (EsEstado(estado, "old")) {
     if (!existe) return EstadoDeErrno(ENOENT);
@@ -114,11 +101,11 @@ int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado, Para 
     modo = existe ? "r+b" : "w+b";
   }
   errno = 0;
-  std::FILE* f = std::fopen(ruta.c_str(), modo);
+  std::FILE* f = sistema::AbrirArchivo(ruta, modo);
   bool soloLectura = false;
   if (!f && para == Para::Leer && (std::strcmp(modo, "r+b") == 0) && (errno == EACCES || errno == EROFS)) {
     errno = 0;
-    f = std::fopen(ruta.c_str(), "rb");  // read-only inputs can still be read
+    f = sistema::AbrirArchivo(ruta, "rb");  // read-only inputs can still be read
     soloLectura = true;
   }
   if (!f) return EstadoDeErrno(errno ? errno : EIO);
@@ -185,12 +172,7 @@ Unidad* ParaEscribir(int unidad, int& estado) {
   }
   if (!u.escribiendo) {
     // A sequential write ends the file after the record written.
-    const long pos = std::ftell(u.f);
-    std::fflush(u.f);
-    if (pos >= 0) {
-      if (::ftruncate(::fileno(u.f), pos) != 0) { /* a read-only file: the write fails below */ }
-      std::fseek(u.f, pos, SEEK_SET);
-    }
+    sistema::TruncarEnPosicion(u.f);
     u.escribiendo = true;
   }
   estado = 0;
@@ -202,23 +184,23 @@ Unidad* ParaEscribir(int unidad, int& estado) {
 int EstadoDeErrno(int e) {
   if (e == 0) return 0;
   if (e == EBUSY || e == ETXTBSY) return 38;
-  if (e == 38) return 1038;  // ENOSYS: keep 38 for a file that another program holds
+  if (e == 38) return 1038;  // ENOSYS (ENAMETOOLONG on Windows): keep 38 for a file that another program holds
   return e;
 }
 
 std::string ResolverRuta(std::string_view nombre) {
   const std::string s = Normalizar(nombre);
-  std::string resultado = (!s.empty() && s[0] == '/') ? "/" : "";
-  std::size_t i = 0;
+  const std::size_t raiz = sistema::LargoRaiz(s);  // kept as given
+  std::string resultado = s.substr(0, raiz);
+  std::size_t i = raiz;
   while (i <= s.size()) {
     std::size_t j = s.find('/', i);
     if (j == std::string::npos) j = s.size();
     const std::string comp = s.substr(i, j - i);
     if (!comp.empty()) {
-      const std::string e = BuscarEntrada(resultado, comp);
-      if (resultado.empty()) resultado = e;
-      else if (resultado == "/") resultado += e;
-      else resultado += "/" + e;
+      const std::string dir = resultado;
+      const std::string prefijo = dir.size() == raiz ? dir : dir + "/";  // a root ends in its own separator
+      resultado = prefijo + BuscarEntrada(dir, prefijo + comp, comp);
     }
     i = j + 1;
   }
@@ -228,17 +210,15 @@ std::string ResolverRuta(std::string_view nombre) {
 bool Existe(std::string_view nombre) {
   const std::string r = ResolverRuta(nombre);
   if (r.empty()) return false;
-  struct stat st;
-  return ::stat(r.c_str(), &st) == 0;
+  return sistema::TipoDe(r) != sistema::Tipo::Ninguno;
 }
 
 int CrearDirectorio(std::string_view nombre) {
   const std::string r = ResolverRuta(nombre);
   if (r.empty()) return EstadoDeErrno(ENOENT);
-  struct stat st;
-  if (::stat(r.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : EstadoDeErrno(EEXIST);
-  if (::mkdir(r.c_str(), 0777) == 0) return 0;
-  return EstadoDeErrno(errno);
+  const sistema::Tipo tipo = sistema::TipoDe(r);
+  if (tipo != sistema::Tipo::Ninguno) return tipo == sistema::Tipo::Directorio ? 0 : EstadoDeErrno(EEXIST);
+  return EstadoDeErrno(sistema::CrearUnDirectorio(r));
 }
 
 int Abrir(int unidad, std::string_view nombre, std::string_view estado, Para para) {

@@ -8,6 +8,7 @@
 #include "common/archivos.h"
 #include "common/ayudas.h"
 #include "common/consola.h"
+#include "common/numericos.h"
 #include "common/textio/formato.h"
 #include "common/textio/grupos.h"
 #include "common/textio/libre.h"
@@ -41,13 +42,6 @@ bool LineaCompleta(const std::string& linea) {
   Arreglo<float, 1, 100> v;
   std::span<float> valores(v.data(), static_cast<std::size_t>(n));
   return textio::LeerLibreTexto(linea, nombre, s1, a1, s2, a2, clase, n, valores) == 0;
-}
-
-int32_t Truncar(float x) {
-  // Toward zero, as a real stored in an integer; values beyond the integers are held at their ends.
-  if (!(x == x)) return 0;
-  const double t = std::trunc(static_cast<double>(x));
-  return static_cast<int32_t>(std::clamp(t, -2147483648.0, 2147483647.0));
 }
 
 // The line of "calvpt" at hand: the file is read one line ahead, to tell the last line.
@@ -102,7 +96,7 @@ int32_t LeerParquesEolicos(int32_t unidad) {
       d.KEO(n) = keo;
       d.KEOG(n) = keog;
       d.KEOC(n) = keoc;
-      d.PREQ240(n) = Truncar(preq240);
+      d.PREQ240(n) = TruncarEntero(preq240);
       d.FN(n) = fn;
       d.INCERTI(n) = incerti;
       d.TIRNVBL(n) = tirnvbl;

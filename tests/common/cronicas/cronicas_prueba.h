@@ -11,7 +11,7 @@
 #include "common/consola.h"
 #include "common/cronicas.h"
 #include "common/textio/unidades.h"
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda::prueba {
 
@@ -46,21 +46,13 @@ inline std::string Cabecera(std::string_view lineaAnio, std::string_view formato
 }
 
 // Writes and reads in a fresh directory, with the run log started so that the error notes land.
-class ConLog : public EnDirectorioTemporal {
+class ConLog : public EnCorrida {
  protected:
+  // The readers' warnings go to standard output, which the tests read.
+  ConLog() : EnCorrida({"logs"}, false) {}
   void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    std::filesystem::create_directories("logs");
-    int32_t st = 0;
-    inicializarlogger(st);
-    ASSERT_EQ(st, 0);
+    EnCorrida::SetUp();
     NumeroPrograma = 3;  // the error notes name GENHY
-  }
-  // The run log so far; logging ends.
-  std::vector<std::string> Log() {
-    textio::Cerrar(999);
-    estadoLogger.activo = false;
-    return LineasArchivo("logs/log.log");
   }
   // A file with the given text opened on unit 70 for reading.
   int32_t Entrada(const std::string& nombre, std::string_view texto) {

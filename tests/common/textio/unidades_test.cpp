@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 
+#include "common/textio/sistema.h"
 #include "support/fixture.h"
 
 namespace vorda::textio {
@@ -34,7 +36,8 @@ TEST_F(Unidades, PathsResolveSeparatorsBlanksAndLetterCase) {
   for (const auto& c : casos) EXPECT_EQ(ResolverRuta(c.nombre), c.ruta) << c.nombre;
 
   EXPECT_EQ(CrearDirectorio("report"), 0);  // not created beside REPORT
-  EXPECT_FALSE(fs::exists("report"));
+  for (const auto& e : fs::directory_iterator("."))
+    EXPECT_NE(e.path().filename().string(), "report");  // by its listing: on Windows "report" exists as REPORT
   EXPECT_EQ(CrearDirectorio("sctd\\logs"), 0);
   EXPECT_TRUE(fs::is_directory("sctd/logs"));
   EXPECT_TRUE(Existe("Fact "));
@@ -44,6 +47,31 @@ TEST_F(Unidades, PathsResolveSeparatorsBlanksAndLetterCase) {
   EscribirRegistro(20, "a;b");
   Cerrar(20);
   EXPECT_EQ(LeerArchivo("REPORT/des_sys.csv"), "a;b\n");
+}
+
+TEST_F(Unidades, RootsAreKeptAsGivenAndWhatFollowsResolves) {
+#if defined(_WIN32)
+  const bool windows = true;
+#else
+  const bool windows = false;
+#endif
+  struct Caso {
+    const char* ruta;
+    std::size_t posix, windows;  // characters of the root
+  } casos[] = {
+      {"/datos/x", 1, 1},           {"datos/x", 0, 0}, {"C:/datos", 0, 3},   {"c:datos", 0, 2},
+      {"C:", 0, 2},                 {"1:/x", 0, 0},    {"//srv/rec/x", 1, 10}, {"//srv/rec", 1, 9},
+  };
+  for (const auto& c : casos) EXPECT_EQ(sistema::LargoRaiz(c.ruta), windows ? c.windows : c.posix) << c.ruta;
+
+  // From the root (a drive letter on Windows), each folder resolves ignoring case.
+  fs::create_directories("REPORT");
+  std::string aqui = fs::current_path().generic_string();
+  EXPECT_EQ(ResolverRuta(aqui + "\\report\\des.csv"), aqui + "/REPORT/des.csv");
+  if (windows) {
+    aqui[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(aqui[0])));
+    EXPECT_EQ(ResolverRuta(aqui + "/report/des.csv"), aqui + "/REPORT/des.csv");  // the drive as written
+  }
 }
 
 TEST_F(Unidades, StatusWordsAndOpenStatuses) {

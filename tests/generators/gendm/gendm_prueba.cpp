@@ -12,16 +12,6 @@ namespace vorda::prueba {
 
 namespace fs = std::filesystem;
 
-void CasoGendm::SetUp() {
-  EnDirectorioTemporal::SetUp();
-  fs::create_directories("internos");
-  fs::create_directories("report");
-  fs::create_directories("logs");
-  int32_t st = -1;
-  inicializarlogger(st);
-  ASSERT_EQ(st, 0);
-}
-
 void CasoGendm::CopiarEjemplo() {
   for (const char* f : {"pgendm", "pvorda", "pdmtyp", "tsean", "edm", "esrmo", "fact", "temphi", "cofcua"})
     fs::copy_file(std::string(VORDA_SOURCE_DIR) + "/examples/basic/" + f, f, fs::copy_options::overwrite_existing);
@@ -32,11 +22,6 @@ void CasoGendm::CopiarFixture(const std::string& carpeta) { CopiarArbol(RutaFixt
 int32_t CasoGendm::Correr(int32_t caso) {
   int32_t numero = 2;
   return ::GENDM(&numero, &caso);
-}
-
-std::vector<std::string> CasoGendm::Log() {
-  finalizarlogger();
-  return LineasArchivo("logs/log.log");
 }
 
 void CasoGendm::EscribirCasoMinimo(const std::string& extra, const std::string& pvordaExtra) {

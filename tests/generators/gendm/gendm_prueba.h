@@ -8,22 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda::prueba {
 
-// A fresh directory with "internos" and "report", as the drivers leave it.
-class CasoGendm : public EnDirectorioTemporal {
+// A fresh directory with the chain's working folders, the run log started and the console captured.
+class CasoGendm : public EnCorrida {
  protected:
-  void SetUp() override;
   // Copies examples/basic (its demand inputs) into the directory.
   void CopiarEjemplo();
   // Copies tests/generators/gendm/data/<carpeta> into the directory, over what is there.
   void CopiarFixture(const std::string& carpeta);
   // GENDM through the exported entry, as a host calls it.
   int32_t Correr(int32_t caso = 7);
-  // The run log that the test started (logs/log.log) and the lines it holds.
-  std::vector<std::string> Log();
   // A one-region, one-sector case worked by hand: sector "S1" of region "AAA", one season, one
   // day type, hour h of every day given as h (so 0.08 h GW once the year's 8760 GWh are spread),
   // 52 weeks of three blocks of 7, 56 and 105 hours. `extra` goes at the end of PGENDM (a later

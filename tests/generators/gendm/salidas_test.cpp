@@ -60,12 +60,11 @@ TEST_F(CasoGendm, LineasDeSdemt) {
   ASSERT_EQ(Correr(), 0);
   const auto l = LineasArchivo("sdemt");
   ASSERT_EQ(l.size(), 1u);
+  // 8736 GWh over 365 days and the day after the steps: each hour 8736 / 8760 + 24 x that / 8736,
+  // which is 1 GW; every week 168 GWh, the year in 4 columns and the series in 3.
   std::string esperada = "2027\t  0\t";
-  for (int w = 1; w <= 52; ++w) esperada += std::string(w == 1 ? "" : "") + "        168.\t";
-  // 8736 GWh over 365 days and the day after the steps: each hour 8736 / 8760 + 24 x that / 8736.
-  EXPECT_TRUE(EmpiezaCon(l[0], "2027\t  0\t")) << l[0];
-  EXPECT_EQ(l[0].size(), esperada.size());
-  EXPECT_EQ(l[0].substr(9, 13), "        168.\t");
+  for (int w = 1; w <= 52; ++w) esperada += "        168.\t";
+  EXPECT_EQ(l[0], esperada);
 }
 
 TEST_F(CasoGendm, FilasDeLosReportes) {
@@ -149,6 +148,18 @@ TEST_F(CasoGendm, DosCorridasDanLosMismosArchivos) {
   for (const char* f : archivos) primera.push_back(LeerArchivo(f));
   ASSERT_EQ(Correr(), 0);
   for (std::size_t i = 0; i < primera.size(); ++i) EXPECT_EQ(LeerArchivo(archivos[i]), primera[i]) << archivos[i];
+  // The last year left in memory, 2028, holds each region's energy of "edm": the profiles, the
+  // growth within the year and the day after the steps only move energy between hours, and the
+  // example takes neither monthly energies nor a forced peak. NOR: 1887 + 2639; CEN: 4305 +
+  // 2369 + 1456 (connected in 2027, so all of 2028); SUR: 1173.
+  const auto& D = datosDemanda;
+  const double esperada[] = {4526.0, 8130.0, 1173.0};
+  for (int r = 1; r <= 3; ++r) {
+    double energia = 0;
+    for (int w = 1; w <= 52; ++w)
+      for (int p = 1; p <= D.NPO; ++p) energia += D.NHE(p) * static_cast<double>(D.DemandaBloque(w, p, r, 0));
+    EXPECT_NEAR(energia, esperada[r - 1], esperada[r - 1] * 2e-5) << D.ARG(r).str();
+  }
 }
 
 TEST_F(CasoGendm, PorElDriverConReportes) {

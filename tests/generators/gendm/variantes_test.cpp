@@ -2,7 +2,9 @@
 // one-sector case worked by hand (hour h of every day 0.08 h GW) with a fixture of its own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "records/caso.h"
 #include "generators/gendm/gendm_interno.h"
@@ -109,9 +111,32 @@ TEST_F(CasoGendm, MoreSectorsThanTheAgentsVariantAllowsEachAreTheirOwnAgent) {
   EscribirArchivo("fact", "titulo\n");
   ReportesActivos = true;
   ASSERT_EQ(Correr(1), 0);
-  // The last sector has its row in the per-agent report.
-  const std::string reporte = LeerArchivo("report/C001_2027rPDEMBH.CSV");
-  EXPECT_NE(reporte.find("S250"), std::string::npos);
+  EXPECT_EQ(agentesDemanda.NumeroAgentes, 250);
+
+  // Each sector: 87.6 GWh flat over 365 days is 10 MW an hour, and day 365 spread over the 8736
+  // step hours makes it 10 (1 + 24 / 8736) = 10.0275 MW in every block of 7, 56 and 105 hours;
+  // no deviation, so both series are the mean. Block 4 is no block with three: its row is 0.
+  // Rows: series 1..2, agents 1..250, blocks 1..4, after the header.
+  const auto r = LineasArchivo("report/C001_2027rPDEMBH.CSV");
+  ASSERT_EQ(r.size(), 1u + 2u * 250u * 4u);
+  const double media = 10.0 * (1.0 + 24.0 / 8736.0);
+  for (int z : {1, 2})
+    for (int a : {200, 201, 250})
+      for (int b = 1; b <= 4; ++b) {
+        const std::string& fila = r[1 + ((z - 1) * 250 + (a - 1)) * 4 + (b - 1)];
+        char inicio[32];
+        const int largo = std::snprintf(inicio, sizeof inicio, "001;2027;%2d;%-8s;AAA;%d;", z, nombre(a).c_str(), b);
+        SCOPED_TRACE(inicio);
+        ASSERT_EQ(fila.substr(0, largo), inicio);
+        std::vector<std::string> semanas;
+        for (std::size_t i = largo, j; (j = fila.find(';', i)) != std::string::npos; i = j + 1)
+          semanas.push_back(fila.substr(i, j - i));
+        ASSERT_EQ(semanas.size(), 52u);
+        for (const auto& v : semanas) {
+          ASSERT_EQ(v.size(), 13u);
+          EXPECT_NEAR(std::stod(v), b <= 3 ? media : 0.0, 1e-3) << "the value, to its three decimals";
+        }
+      }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Ejemplo, GeneradoresPorSusEntradas) {
   EXPECT_EQ(gas.back().substr(0, 12), "2028\t  5\tGNA");
   // Week 1 lies outside the temperature window: every chronicle has the base, 16.0 and 16.5 x 7000.
   for (const auto& l : gas)
-    EXPECT_EQ(l.substr(13, 15), l[3] == '7' ? "    112000.000\t" : "    115500.000\t") << l.substr(0, 12);
+    EXPECT_EQ(l.substr(13, 15), l.substr(0, 4) == "2027" ? "    112000.000\t" : "    115500.000\t") << l.substr(0, 12);
 
   // Three parks of 99, 63 and 80 MW, four blocks, five series: every energy is a mean power in
   // GW between 0 and the park's capacity, and every park produces.
@@ -112,6 +112,11 @@ TEST_F(Ejemplo, CadenaDosVecesDaLosMismosArchivos) {
     EXPECT_FALSE(primera[i].empty()) << archivos[i];
     EXPECT_EQ(LeerArchivo(archivos[i]), primera[i]) << archivos[i];
   }
+  // And the second run's gas is the example's: week 1 of 2027 lies outside the temperature
+  // window, so chronicle 1 has the base, 16.0 x 7000.
+  const auto gas = LineasArchivo("internos/gengas");
+  ASSERT_FALSE(gas.empty());
+  EXPECT_EQ(gas.front().substr(0, 28), "2027\t  1\tGNA\t    112000.000\t");
   for (const auto& l : LineasArchivo("logs/log01.log")) EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
 }
 

@@ -19,32 +19,20 @@
 #include "records/demanda.h"
 #include "generators/geneo/geneo.h"
 #include "support/consola_captura.h"
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda::prueba {
 
-class CasoGeneo : public EnDirectorioTemporal {
+class CasoGeneo : public EnCorrida {
  protected:
   void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    for (const char* d : {"logs", "internos", "report", "sctd/internos"}) std::filesystem::create_directories(d);
-    int32_t st = 0;
-    inicializarlogger(st);
-    ASSERT_EQ(st, 0);
-    CapturarConsola();
-    OlvidarConsola();
+    EnCorrida::SetUp();
     datosCaso.caso = 0;  // as in a fresh process: the report names carry "000"
   }
 
   static int32_t Correr() {
     int32_t numero = 7;
     return ::GENEO(&numero);
-  }
-
-  std::vector<std::string> Log() {
-    textio::Cerrar(kUnidadLog);
-    estadoLogger.activo = false;
-    return LineasArchivo("logs/log.log");
   }
 
   // Console calls as the host gets them, without the carriage return and the padding blanks of a

@@ -317,6 +317,11 @@ TEST_F(CasoGeneo, SegundaCorridaIgual) {
   ASSERT_EQ(Correr(), 0);
   for (std::size_t i = 0; i < archivos.size(); ++i) EXPECT_EQ(LeerArchivo(archivos[i]), primera[i]) << archivos[i];
   EXPECT_EQ(Cuenta(Log(), "ERROR"), 0) << "the second run reports no count problem";
+  // And the second run's energy is the small case's: week 2, block 2 holds hours 19, 20, 1 and
+  // 24, so 0.5 x (2400 + 1200 + 600 + 600) / 4 x 0.001.
+  const auto bloques = LeerBloques("internos/geneo");
+  ASSERT_EQ(bloques.size(), 1u);
+  EXPECT_FLOAT_EQ(bloques[0].Energia(2, 2, 1, 1), 0.6f);
 }
 
 TEST_F(CasoGeneo, PrimerAnioPosteriorAlUltimo) {

@@ -16,33 +16,16 @@
 #include "common/textio/unidades.h"
 #include "generators/gengas/gengas.h"
 #include "support/consola_captura.h"
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda::prueba {
 
-class CasoGengas : public EnDirectorioTemporal {
+class CasoGengas : public EnCorrida {
  protected:
-  void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    for (const char* d : {"logs", "internos"}) std::filesystem::create_directories(d);
-    int32_t st = 0;
-    inicializarlogger(st);
-    ASSERT_EQ(st, 0);
-    CapturarConsola();
-    OlvidarConsola();
-  }
-
   // GENGAS through its exported entry, as the drivers call it.
   static int32_t Correr() {
     int32_t numero = 1;
     return ::GENGAS(&numero);
-  }
-
-  // The run log so far (closed to be read).
-  std::vector<std::string> Log() {
-    textio::Cerrar(kUnidadLog);
-    estadoLogger.activo = false;
-    return LineasArchivo("logs/log.log");
   }
 
   // Console lines sent to the host, without the carriage return and the blanks that pad them.

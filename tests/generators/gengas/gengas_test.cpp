@@ -99,6 +99,7 @@ TEST_F(CasoGengas, CurvaConUmbralesAnuales) {
   // The cap message for week 10 only (the base 28000 above GMAX), on console and log, no note.
   const std::string tope = "SGAAPB a\xF1o: 2030 ite: 10 GX1   es mayor que GMAX";
   const auto consola = Consola();
+  ASSERT_FALSE(consola.empty());
   EXPECT_EQ(consola.front(), "AJGAS:  cronicas segun temp. historica por variacion seccionalmente lineal");
   EXPECT_EQ(Cuenta(consola, "es mayor que GMAX"), 1);
   EXPECT_TRUE(Contiene(consola, tope));

@@ -15,14 +15,7 @@ namespace vorda::prueba {
 namespace fs = std::filesystem;
 
 void CasoGenhy::SetUp() {
-  EnDirectorioTemporal::SetUp();
-  for (const char* d : {"logs", "internos", "report", "sctd/input", "sctd/output", "sctd/internos", "sctd/logs"})
-    fs::create_directories(d);
-  int32_t st = 0;
-  inicializarlogger(st);
-  ASSERT_EQ(st, 0);
-  CapturarConsola();
-  OlvidarConsola();
+  EnCorrida::SetUp();
   NumeroPrograma = 3;  // as GENHY sets it, for the steps called on their own
 }
 
@@ -36,11 +29,6 @@ void CasoGenhy::CopiarEjemplo() {
 int32_t CasoGenhy::Correr() {
   int32_t numero = 3;
   return ::GENHY(&numero);
-}
-
-std::vector<std::string> CasoGenhy::Log() {
-  finalizarlogger();
-  return LineasArchivo("logs/log.log");
 }
 
 std::vector<std::string> CasoGenhy::Consola() {

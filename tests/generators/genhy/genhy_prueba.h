@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda::prueba {
 
-class CasoGenhy : public EnDirectorioTemporal {
+class CasoGenhy : public EnCorrida {
  protected:
   void SetUp() override;
   // Copies tests/generators/genhy/data/<carpeta> into the directory, over what is there.
@@ -22,8 +22,6 @@ class CasoGenhy : public EnDirectorioTemporal {
   void CopiarEjemplo();
   // GENHY through the exported entry, as a host calls it.
   static int32_t Correr();
-  // The run log so far (the log is ended to read it).
-  std::vector<std::string> Log();
   // Console lines and texts sent to the host; a line without its carriage return.
   static std::vector<std::string> Consola();
   // Writes `texto` as "pgenhy" and opens it on unit 60, as the program does before its readers.

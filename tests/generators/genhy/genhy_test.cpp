@@ -1,8 +1,10 @@
 // GENHY through its exported entry: the switch file, the files it needs, the interface file of a
 // two-year case worked by hand, and the example case.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -192,11 +194,11 @@ TEST_F(ProgramaGenhy, MissingRequiredInputEndsWithStatusOne) {
   const char* archivos[] = {"pgenhy", "qhyap", "vslmax", "qhlmin", "qhlmax", "hdispam"};
   for (const char* falta : archivos) {
     SCOPED_TRACE(falta);
+    textio::Cerrar(999);  // an open file cannot be removed on Windows
     for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
     for (const char* d : {"logs", "internos", "report", "sctd/internos"}) fs::create_directories(d);
     CopiarFixture("minimo");
     fs::remove(falta);
-    textio::Cerrar(999);
     ASSERT_EQ(textio::Abrir(999, "logs/log.log", "replace"), 0);
     EXPECT_EQ(Correr(), 1);
     textio::Cerrar(999);
@@ -329,6 +331,10 @@ TEST_F(ProgramaGenhy, ExampleCaseWritesItsFilesWithoutErrors) {
 // A run in a fresh process (a child forked before anything ran), then two runs in this process:
 // all three give the same bytes.
 TEST_F(ProgramaGenhy, ExampleCaseGivesIdenticalFilesInTwoProcessesAndInOne) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "fork: Windows has none; there each test case runs in a process of its own, "
+                  "and the example case's tests compare two runs of the host";
+#else
   for (const char* d : {"a", "b", "c"})
     for (const char* s : {"logs", "internos", "report", "sctd/internos"}) fs::create_directories(fs::path(d) / s);
   const fs::path inicio = fs::current_path();
@@ -358,6 +364,13 @@ TEST_F(ProgramaGenhy, ExampleCaseGivesIdenticalFilesInTwoProcessesAndInOne) {
     EXPECT_EQ(LeerArchivo(std::string("b/") + f), a) << f << ": another process";
     EXPECT_EQ(LeerArchivo(std::string("c/") + f), a) << f << ": a second run in the same process";
   }
+  // And the second run in this process describes the example's hydro system, with the counts
+  // of its first run above: two study years, 4 sites, 4 plants, 5 inflow series.
+  LectorInterfaz r("c/internos/genhy");
+  EXPECT_EQ(r.Enteros(3), (std::vector<int32_t>{2027, 2027, 2028}));
+  // NTE NSHAP NSH NSY NSL NHY NHL NHS NHF NVA NZH NZT NYY NVO
+  EXPECT_EQ(r.Enteros(14), (std::vector<int32_t>{52, 4, 4, 4, 2, 4, 2, 2, 0, 2, 5, 1, 1, 1}));
+#endif
 }
 
 }  // namespace

@@ -125,11 +125,11 @@ TEST_F(LimitesGenhy, CountsBeyondTheirTablesEndWithStatusOne) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
+    textio::Cerrar(999);  // an open file cannot be removed on Windows
     for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
     for (const char* d : {"logs", "internos", "report", "sctd/internos"}) fs::create_directories(d);
     CopiarFixture("minimo");
     c.preparar();
-    textio::Cerrar(999);
     ASSERT_EQ(textio::Abrir(999, "logs/log.log", "replace"), 0);
     testing::internal::CaptureStdout();
     EXPECT_EQ(Correr(), 1);

@@ -113,8 +113,9 @@ TEST_F(SitiosGenhy, EvaporationTablesTheirChecksAndTheWeekCount) {
             (Lineas{" ERREUR - NAMELIST SITIO  : VSLEVA NEGATIF ", " NOM DU SITE HYDRAULIQUE  : S3 ",
                     " VSLEVA  NEGATIF          : -.100E+01", " ERROR EN GENHY"}));
   // The surfaces of the block are those read, before the factor 100.
-  EXPECT_EQ(Bloque(log, " ERREUR - NAMELIST SITIO  : SSLEVA NON CROISSANT ", 4)[3].substr(0, 27),
-            "0.400E+010.300E+010.500E+01");
+  const Lineas superficies = Bloque(log, " ERREUR - NAMELIST SITIO  : SSLEVA NON CROISSANT ", 4);
+  ASSERT_EQ(superficies.size(), 4u);
+  EXPECT_EQ(superficies[3].substr(0, 27), "0.400E+010.300E+010.500E+01");
   EXPECT_EQ(ContarLineas(log, "VSLEVA NON CROISSANT"), 1) << "S3's volumes do increase; S2 is not checked";
   EXPECT_EQ(ContarLineas(log, "SSLEVA NON CROISSANT"), 1);
   EXPECT_EQ(ContarLineas(log, "VSLEVA NEGATIF"), 1);
@@ -261,6 +262,7 @@ TEST_F(UsinasGenhy, NamesListingAndMachineList) {
   EXPECT_EQ(usinasHidro.AHYNOM(4), "LARGON  ") << "the first 6 characters of ACENTRAL";
   EXPECT_EQ(LeerArchivo("maquinas"), " ABC HABC  \n DEF MNEMO1\n GHI LARGON\n");
   const Lineas listado = LineasArchivo("report/DES_HID.CSV");
+  ASSERT_EQ(listado.size(), 3u);
   EXPECT_EQ(listado, (Lineas{"HID;     ABC;HABC    ;                                  ;???;--;---;TUR;Pas;---;---;",
                              "HID;     DEF;CENTRAL1;EMPRESA S.A.                      ;NOR;HE;R1 ;POP;Emb;R4 ;R5 ;",
                              "HID;     GHI;LARGONOM;                                  ;???;--;---;TUR;Pas;---;---;"}));

@@ -117,7 +117,8 @@ TEST_F(GenthAnual, TheBlockOfTheFirstYear) {
   const Bloque b = LeerBloque(l);
   EXPECT_EQ(b.cabecera, (std::vector<int32_t>{2030, 2030, 2031, 1}));
   // NTETH, NCB, NCN, NGA, NTH, NTC, NZO, NTT, NZE, NZK
-  EXPECT_EQ(b.cuentas, (std::vector<int32_t>{52, 3, 2, 1, 2, 3, 2, 2, 1, 1}));
+  // The counts size every list read after them: a wrong count stops the test here.
+  ASSERT_EQ(b.cuentas, (std::vector<int32_t>{52, 3, 2, 1, 2, 3, 2, 2, 1, 1}));
   // Fuels in the order of their COMBUS groups: GX1, FX1, DX1; letters G, F, D, then free.
   EXPECT_EQ(b.textos[0], "GX1FX1DX1");
   EXPECT_EQ(b.textos[1], "GASCN.CN.");

@@ -12,34 +12,16 @@
 #include "common/textio/unidades.h"
 #include "generators/genth/genth.h"
 #include "support/consola_captura.h"
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda::prueba {
 
-class CasoGenth : public EnDirectorioTemporal {
+class CasoGenth : public EnCorrida {
  protected:
-  void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    for (const char* d : {"logs", "internos", "report", "sctd/input", "sctd/output", "sctd/internos", "sctd/logs"})
-      std::filesystem::create_directories(d);
-    int32_t st = 0;
-    inicializarlogger(st);
-    ASSERT_EQ(st, 0);
-    CapturarConsola();
-    OlvidarConsola();
-  }
-
   // Copies the files of a fixture under tests/generators/genth/data into the directory.
   void CopiarCaso(const std::string& nombre) { CopiarArbol(RutaFixture("generators/genth", nombre), "."); }
   void CopiarEjemplo() {
     CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", ".");
-  }
-
-  // The run log so far (the log is closed to read it).
-  std::vector<std::string> Log() {
-    textio::Cerrar(kUnidadLog);
-    estadoLogger.activo = false;
-    return LineasArchivo("logs/log.log");
   }
 
   static int32_t Correr() {

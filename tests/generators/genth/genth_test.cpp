@@ -1,9 +1,10 @@
 // GENTH through its exported entry: the switch file, the example case, repeated runs, what it
 // leaves in memory, its statuses, failed opens and input beyond its tables.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "generators/genth/genth_prueba.h"
 #include "generators/genth/pesos_semana_mes.h"
 #include "generators/handover/modulo_vorda.h"
+#include "host/plataforma.h"
 
 namespace vorda {
 namespace {
@@ -144,9 +146,10 @@ TEST_F(CasoGenth, TheExampleCase) {
 
 TEST_F(CasoGenth, TheExportedEntryRunsTheExampleCase) {
   CopiarEjemplo();
-  void* h = ::dlopen(VORDA_LIB_PATH, RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(h, nullptr) << ::dlerror();
-  auto genth = reinterpret_cast<int32_t (*)(int32_t*)>(::dlsym(h, "GENTH"));
+  std::string error;
+  void* h = anfitrion::CargarBiblioteca(anfitrion::RutaDeBiblioteca(VORDA_LIB_PATH), error);
+  ASSERT_NE(h, nullptr) << error;
+  auto genth = reinterpret_cast<int32_t (*)(int32_t*)>(anfitrion::BuscarEntrada(h, "GENTH"));
   ASSERT_NE(genth, nullptr) << "GENTH is not in the library's table of entries";
   int32_t numero = 4;
   testing::internal::CaptureStdout();
@@ -157,7 +160,7 @@ TEST_F(CasoGenth, TheExportedEntryRunsTheExampleCase) {
   EXPECT_NE(LeerArchivo("internos/genth").find("         2028        2027        2028           1\n"),
             std::string::npos);
   EXPECT_FALSE(LeerArchivo("sctd/internos/sctdGenDatosLibres").empty());
-  ::dlclose(h);
+  anfitrion::LiberarBiblioteca(h);
 }
 
 TEST_F(CasoGenth, TwoRunsInOneProcessWriteTheSameFiles) {
@@ -166,9 +169,18 @@ TEST_F(CasoGenth, TwoRunsInOneProcessWriteTheSameFiles) {
   const auto primera = Salidas(".");
   ASSERT_EQ(Correr(), 0);
   EXPECT_EQ(Salidas("."), primera);
+  // And the second run's block of 2028 has the example's counts (as in the case above): five
+  // fuels, three of them with stock, one gas; ten paliers; eleven cuplas.
+  const auto cab = Cabeceras("internos/genth");
+  ASSERT_EQ(cab.size(), 2u);
+  EXPECT_EQ(cab[1], (std::vector<int32_t>{2028, 2027, 2028, 1, 52, 5, 3, 1, 10, 11, 5, 5, 1, 1}));
 }
 
 TEST_F(CasoGenth, TwoRunsInTwoProcessesWriteTheSameFiles) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "fork: Windows has none; there each test case runs in a process of its own, "
+                  "and the example case's tests compare two runs of the host";
+#else
   for (const char* d : {"a", "b"}) {
     fs::create_directories(d);
     prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", d);
@@ -189,6 +201,9 @@ TEST_F(CasoGenth, TwoRunsInTwoProcessesWriteTheSameFiles) {
   const auto a = Salidas("a");
   EXPECT_FALSE(a.at("internos/genth").empty());
   EXPECT_EQ(Salidas("b"), a);
+  // And both hand the over-cost program the example's 14 machines, one of them dual-fuel.
+  EXPECT_EQ(LineasArchivo("b/sctd/internos/sctdGenDefMaqTer").size(), 15u);
+#endif
 }
 
 TEST_F(CasoGenth, AWindGeneratorRunBeforeLeavesTheThermalSeriesSlotAtOne) {

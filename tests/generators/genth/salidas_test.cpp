@@ -106,6 +106,7 @@ TEST_F(GenthFilaMes, CalendarAndAggregationCodes) {
   for (std::size_t i = 0; i < std::size(casos); ++i) {
     SCOPED_TRACE(casos[i].nombre);
     const auto c = Campos(filas[i], '\t');
+    ASSERT_EQ(c.size(), 7u + 65u + 1u);
     EXPECT_EQ(c[60], casos[i].enero);
     EXPECT_EQ(c[61], casos[i].febrero);
   }
@@ -253,6 +254,7 @@ TEST_F(GenthListados, TableOfGroupsPaliersAndCuplas) {
   EXPECT_EQ(l[0].substr(l[0].size() - 8), "M11\tM12\t");
   auto inicio = [&](std::size_t i) {
     const auto c = Campos(l[i], '\t');
+    if (c.size() < 9) return "a line of " + std::to_string(c.size()) + " fields: " + l[i];
     return c[0] + "|" + c[1] + "|" + c[2] + "|" + c[3] + "|" + c[4] + "|" + c[5] + "|" + c[6] + "|" + c[7] + "|" + c[8];
   };
   const std::vector<std::string> anio2030 = {
@@ -268,7 +270,11 @@ TEST_F(GenthListados, TableOfGroupsPaliersAndCuplas) {
       "M|  12|2030|M3      |----- |--|FNO|     -1.0000|      1.0000",
       "M|  12|2030|M3      |----  |FO|CVP|     -1.0000|     80.0000",
       // S(p) and PTHTD; RTH and the mean of the fuels' cost ratios:
-      // (13 / 8.5 + 42 / 27) / 2 = 1.5425 (cost 2 over cost 1 of GX1 and of DX1)
+      // (13 / 8.5 + 42 / 27) / 2 = 1.5425 (cost 2 over cost 1 of GX1 and of DX1).
+      // RTH of PAL_UNO is (2000 x 100 + 2400 x 300) / 400 = 2300, held x 0.001 in single
+      // precision: 2.3 has no exact float and is held as 2.29999995, and shown divided by the
+      // float 0.001 (1.00000005e-3) it is 2299.99976, which F12.4 writes as 2299.9998 (the F9.1
+      // of the closing row below rounds the same value to 2300.0). PAL_DOS's 2.5 is exact.
       "P|  12|2030|PAL_UNO |----- |--|PDI|    400.0000|    360.0000",
       "P|  12|2030|PAL_UNO |----- |--|FNO|   2299.9998|      1.5425",
       "P|  12|2030|PAL_DOS |----- |--|PDI|     50.0000|     45.0000",

@@ -11,7 +11,7 @@
 
 #include "common/consola.h"
 #include "common/textio/unidades.h"
-#include "support/fixture.h"
+#include "support/corrida.h"
 
 namespace vorda {
 namespace {
@@ -56,14 +56,10 @@ TEST(TraspasoListaAnios, CalendarOfAYear) {
   for (const auto& [anio, tipo] : casos) EXPECT_EQ(CalcularTipoAnio(anio), tipo) << anio;
 }
 
-class TraspasoModulo : public prueba::EnDirectorioTemporal {
+// Only the log's folder: the hand-over makes the over-cost folders itself.
+class TraspasoModulo : public prueba::EnCorrida {
  protected:
-  void SetUp() override {
-    EnDirectorioTemporal::SetUp();
-    fs::create_directories("logs");
-    int32_t st = 0;
-    inicializarlogger(st);
-  }
+  TraspasoModulo() : EnCorrida({"logs"}) {}
   static void Llenar(float* v, float x) {
     for (int w = 0; w < 52; ++w) v[w] = x;
   }
@@ -206,6 +202,7 @@ TEST_F(TraspasoModulo, TheFileReadsBackWholeNamesAndValues) {
   // Values with at most seven significant digits come back as they were.
   ASSERT_EQ(m.SumaSemanalPalier.size(), suma.size());
   for (std::size_t i = 0; i < suma.size(); ++i) EXPECT_EQ(m.SumaSemanalPalier.data()[i], suma[i]) << i;
+  ASSERT_EQ(m.ParticipacionMaquina.size(), parte.size());
   for (std::size_t i = 0; i < parte.size(); ++i)
     EXPECT_NEAR(m.ParticipacionMaquina.data()[i], parte[i], 1e-6f * std::fabs(parte[i])) << i;
   EXPECT_NEAR(m.PotenciaDisponibleMaquina(2, 52, 4), 0.056f, 1e-9f);
@@ -227,9 +224,7 @@ TEST_F(TraspasoModulo, AHandOverFileThatCannotBeOpenedOrDoesNotFit) {
   fs::remove_all("sctd");
   ASSERT_EQ(ReservarMemoriaModuloVorda(2027, 2027, 1, 1), 0);
   EXPECT_EQ(EscribirDatosLibres(), 1);
-  textio::Cerrar(kUnidadLog);
-  estadoLogger.activo = false;
-  const auto log = LineasArchivo("logs/log.log");
+  const auto log = Log();
   EXPECT_EQ(log, (std::vector<std::string>{"Error abriendo archivo: sctd/internos/sctdGenDatosLibres",
                                            "Error al querer leer datos de sctd/internos/sctdGenDatosLibres",
                                            "Error al querer leer datos de sctd/internos/sctdGenDatosLibres",
