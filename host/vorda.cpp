@@ -1,5 +1,8 @@
 // vorda: the host program. It loads DLLVorda.so (DLLVorda.dll on Windows), registers a console
 // callback that prints each line, and runs one of the library's drivers in a working directory.
+// After a chain it exits with the status of the first program whose status line was not 0, and
+// names it; otherwise with 1 when the driver's status is not 0.
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdint>

@@ -162,12 +162,14 @@ TEST_F(Drivers, LoggerFailureEndsTheCallEarly) {
   } casos[] = {
       {"a file where the folder goes", [] { EscribirArchivo("logs", "un archivo donde va la carpeta"); },
        "no es una carpeta", false},
+#ifndef _WIN32  // a folder's read-only attribute does not keep files out of it there
       {"a folder that cannot be written",
        [] {
          fs::create_directory("logs");
          fs::permissions("logs", fs::perms::owner_read | fs::perms::owner_exec);
        },
        "permiso denegado", true},
+#endif
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

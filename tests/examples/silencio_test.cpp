@@ -138,7 +138,7 @@ class Silencio : public vorda::prueba::EnDirectorioTemporal {
     for (const auto& e : fs::recursive_directory_iterator("caso")) {
       if (!e.is_regular_file() || fs::exists(ejemplo / fs::relative(e.path(), "caso"))) continue;
       const std::string t = LeerArchivo(e.path().string());
-      if (t.find("NaN") != std::string::npos || t.find("Infinity") != std::string::npos) v.push_back(e.path());
+      if (t.find("NaN") != std::string::npos || t.find("Infinity") != std::string::npos) v.push_back(e.path().string());
     }
     return v;
   }
@@ -342,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A full disk: no file of the run may grow past 100 kB, and "internos\gendm" needs more.
 TEST_F(Silencio, DiscoLleno) {
+  if (!vorda::prueba::DiscoLleno::Disponible()) GTEST_SKIP() << "no limit of a file's size on this platform";
   const auto r = Host(false, 100 * 1024);
   Verificar(Caso{"DiscoLleno",
                  {},

@@ -1,16 +1,24 @@
 #include "support/limites.h"
 
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#ifndef _WIN32
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#endif
 
 namespace vorda::prueba {
+
+#ifndef _WIN32
 
 namespace {
 
@@ -53,16 +61,24 @@ PermisosDeArchivo::~PermisosDeArchivo() {
   if (restaurar_) CambiarCapacidad(true, r);
 }
 
+bool DiscoLleno::Disponible() { return true; }
+
 DiscoLleno::DiscoLleno(std::int64_t bytes) {
   senal_ = std::signal(SIGXFSZ, SIG_IGN);
-  ::getrlimit(RLIMIT_FSIZE, &anterior_);
-  rlimit l = anterior_;
+  rlimit l{};
+  ::getrlimit(RLIMIT_FSIZE, &l);
+  anterior_ = l.rlim_cur;
   l.rlim_cur = static_cast<rlim_t>(bytes);
-  ::setrlimit(RLIMIT_FSIZE, &l);
+  puesto_ = ::setrlimit(RLIMIT_FSIZE, &l) == 0;
 }
 
 DiscoLleno::~DiscoLleno() {
-  ::setrlimit(RLIMIT_FSIZE, &anterior_);
+  if (puesto_) {
+    rlimit l{};
+    ::getrlimit(RLIMIT_FSIZE, &l);
+    l.rlim_cur = static_cast<rlim_t>(anterior_);
+    ::setrlimit(RLIMIT_FSIZE, &l);
+  }
   std::signal(SIGXFSZ, senal_);
 }
 
@@ -103,5 +119,27 @@ Ejecucion Ejecutar(const std::string& orden, bool conPermisos, std::int64_t limi
   if (conPermisos && r.estado == kSinPermisos && r.salida.empty()) r.permisos = false;
   return r;
 }
+
+#else  // Windows: a read-only file is read-only for every user; the file size cannot be limited.
+
+PermisosDeArchivo::PermisosDeArchivo() : activo_(true) {}
+PermisosDeArchivo::~PermisosDeArchivo() = default;
+
+bool DiscoLleno::Disponible() { return false; }
+DiscoLleno::DiscoLleno(std::int64_t) {}
+DiscoLleno::~DiscoLleno() = default;
+
+Ejecucion Ejecutar(const std::string& orden, bool, std::int64_t) {
+  Ejecucion r;
+  FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.salida.append(buf.data(), n);
+  r.estado = ::pclose(p);
+  return r;
+}
+
+#endif
 
 }  // namespace vorda::prueba

@@ -2,18 +2,16 @@
 // that cannot be written, and a disk that fills. Each guard puts things back when it ends.
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdint>
 #include <string>
 
 namespace vorda::prueba {
 
-// File permissions that hold for this process too. A user other than root has them already;
-// root ignores them, so for root the guard drops the capability that overrides them (its
-// effective set only, put back at the end). Activo() is false, with the reason, when that
-// cannot be done; the test then has no way to make a file unwritable and says so.
+// File permissions that hold for this process too. A user other than root has them already, and
+// so has every user on Windows (a read-only file is read-only there); root ignores them, so for
+// root the guard drops the capability that overrides them (its effective set only, put back at
+// the end). Activo() is false, with the reason, when that cannot be done; the test then has no
+// way to make a file unwritable and says so.
 class PermisosDeArchivo {
  public:
   PermisosDeArchivo();
@@ -31,25 +29,28 @@ class PermisosDeArchivo {
 
 // A full disk: no file of this process may grow past `bytes` (RLIMIT_FSIZE, which binds root
 // too), and SIGXFSZ is ignored, so a write past the limit fails with EFBIG instead of ending
-// the process.
+// the process. Where the platform has no such limit (Windows) it does nothing and Disponible()
+// is false: the tests that need it skip.
 class DiscoLleno {
  public:
   explicit DiscoLleno(std::int64_t bytes);
   ~DiscoLleno();
   DiscoLleno(const DiscoLleno&) = delete;
   DiscoLleno& operator=(const DiscoLleno&) = delete;
+  static bool Disponible();
 
  private:
-  rlimit anterior_{};
-  void (*senal_)(int) = SIG_DFL;
+  std::uint64_t anterior_ = 0;  // the soft limit before
+  bool puesto_ = false;
+  void (*senal_)(int) = nullptr;
 };
 
-// A command run through /bin/sh in a child process: its standard output and error together, and
-// its exit status. `conPermisos`: file permissions hold for the child and what it starts, root
-// included (the child drops the capability that overrides them from its bounding set before it
-// starts the command; when that cannot be done, `permisos` is false and nothing runs).
-// `limiteArchivos` > 0: a full disk at that many bytes for the child (RLIMIT_FSIZE, SIGXFSZ
-// ignored).
+// A command run through the shell in a child process: its standard output and error together,
+// and its exit status. `conPermisos`: file permissions hold for the child and what it starts,
+// root included (the child drops the capability that overrides them from its bounding set before
+// it starts the command; when that cannot be done, `permisos` is false and nothing runs).
+// `limiteArchivos` > 0: a full disk at that many bytes for the child, where DiscoLleno is
+// available.
 struct Ejecucion {
   std::string salida;
   int estado = -1;

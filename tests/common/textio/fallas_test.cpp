@@ -97,6 +97,7 @@ TEST_F(Fallas, CarpetaEnLugarDelArchivo) {
 // A full disk: the first failure stays on the unit with its record, later writes do not replace
 // it, and Cerrar returns it.
 TEST_F(Fallas, DiscoLleno) {
+  if (!prueba::DiscoLleno::Disponible()) GTEST_SKIP() << "no limit of a file's size on this platform";
   const std::string registro(50, 'x');  // 51 bytes with its line end
   struct Caso {
     const char* nombre;
