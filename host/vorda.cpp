@@ -1,7 +1,8 @@
 // vorda: the host program. It loads DLLVorda.so (DLLVorda.dll on Windows), registers a console
 // callback that prints each line, and runs one of the library's drivers in a working directory.
-// After a chain it exits with the status of the first program whose status line was not 0, and
-// names it; otherwise with 1 when the driver's status is not 0.
+// The over-cost program, which the library does not export, is linked into the host and runs
+// without the library. After a chain it exits with the status of the first program whose status
+// line was not 0, and names it; otherwise with 1 when the driver's status is not 0.
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "overcost/sctd.h"
 #include "plataforma.h"
 
 namespace {
@@ -67,7 +69,8 @@ int SalidaDe(long estado) {
 int Uso() {
   std::fprintf(stderr,
                "usage: vorda run [--case N] [--subcase N] [--reports] [-C DIR] [--lib PATH]\n"
-               "       vorda tavir [-C DIR] [--lib PATH]\n");
+               "       vorda tavir [-C DIR] [--lib PATH]\n"
+               "       vorda sctd [-C DIR]\n");
   return 2;
 }
 
@@ -84,12 +87,25 @@ bool Entero(const char* s, int32_t& v) {
   return true;
 }
 
+// The over-cost program in the working directory; its own copy of the system's state, apart from
+// the library's.
+int CorrerSctd(const std::string& dir) {
+  std::string error;
+  if (!dir.empty() && !vorda::anfitrion::CambiarDirectorio(dir, error)) {
+    std::fprintf(stderr, "vorda: cannot enter %s: %s\n", dir.c_str(), error.c_str());
+    return 3;
+  }
+  const int32_t estado = vorda::EjecutarSctd();
+  std::printf("status: %s\n", std::to_string(estado).c_str());
+  return estado == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Uso();
   const std::string orden = argv[1];
-  if (orden != "run" && orden != "tavir") return Uso();
+  if (orden != "run" && orden != "tavir" && orden != "sctd") return Uso();
   int32_t caso = 0, subcaso = 0, reportes = 0;
   std::string dir, lib = BibliotecaJuntoAlEjecutable();
   for (int i = 2; i < argc; ++i) {
@@ -109,6 +125,7 @@ int main(int argc, char** argv) {
       return Uso();
     }
   }
+  if (orden == "sctd") return CorrerSctd(dir);
   lib = vorda::anfitrion::RutaDeBiblioteca(lib);
   std::string error;
   void* h = vorda::anfitrion::CargarBiblioteca(lib, error);

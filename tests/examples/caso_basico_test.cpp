@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,124 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
     EXPECT_FALSE(primero[i].empty()) << archivos[i];
     EXPECT_EQ(LeerArchivo(archivos[i]), primero[i]) << archivos[i];
   }
+}
+
+
+// The over-cost program after the main model: "vorda sctd" on what the chain left.
+class CasoBasicoSctd : public CasoBasico {
+ protected:
+  void SetUp() override {
+    CasoBasico::SetUp();
+    int st = 1;
+    const std::string r = Host("run --case 7 --reports", st);
+    ASSERT_EQ(st, 0) << r;
+    // While the main model does not write it, the run summary of case 7 with its 5 series.
+    if (!fs::exists("caso/gvorda")) vorda::prueba::EscribirArchivo("caso/gvorda", " 2027\n 2028\n 7\n 5\n T\n");
+  }
+  // The values after `clave` (a line's leading fields) in a file of the example.
+  static std::vector<float> Registro(const std::string& archivo, const std::string& clave, int n) {
+    std::ifstream f(std::string(VORDA_SOURCE_DIR) + "/examples/basic/" + archivo);
+    std::string linea;
+    while (std::getline(f, linea)) {
+      if (linea.rfind(clave, 0) != 0) continue;
+      std::istringstream in(linea.substr(clave.size()));
+      std::vector<float> v;
+      float x;
+      while (static_cast<int>(v.size()) < n) {
+        if (in >> x) {
+          v.push_back(x);
+        } else if (std::getline(f, linea)) {
+          in.clear();
+          in.str(linea);
+        } else {
+          break;
+        }
+      }
+      return v;
+    }
+    return {};
+  }
+  // A result row's 12 values, by its year, machine and unit label.
+  static std::vector<float> Fila(const std::vector<std::string>& filas, const std::string& anio,
+                                 const std::string& maquina, const std::string& etiqueta) {
+    for (const auto& l : filas) {
+      std::vector<std::string> c;
+      std::istringstream in(l);
+      std::string x;
+      while (std::getline(in, x, ';')) c.push_back(x);
+      if (c.size() < 20 || c[1] != anio || c[4] != maquina || c[7] != etiqueta) continue;
+      std::vector<float> v;
+      for (std::size_t i = 8; i < 20; ++i) v.push_back(std::stof(c[i]));
+      return v;
+    }
+    return {};
+  }
+};
+
+TEST_F(CasoBasicoSctd, TheOverCostProgramPricesEveryMachine) {
+  int st = 1;
+  const std::string s = Host("sctd", st);
+  EXPECT_EQ(st, 0) << s;
+  EXPECT_EQ(s, "status: 0\n");
+  const auto filas = vorda::prueba::LineasArchivo("caso/sctd/output/C007_sctdRes.csv");
+  ASSERT_EQ(filas.size(), 147u);
+  std::map<std::string, int> porTipo;
+  for (std::size_t i = 1; i < filas.size(); ++i) ++porTipo[filas[i].substr(15, 3)];
+  EXPECT_EQ(porTipo, (std::map<std::string, int>{{"EOL", 12}, {"SOL", 6}, {"TER", 84}, {"HID", 42}, {"HRP", 2}}));
+  EXPECT_EQ(filas[1].substr(0, 27), "   7;2027;   0;EOL;EOLSUR01");
+  EXPECT_EQ(LeerArchivo("caso/sctd/output/sctdResV.csv"), "Caso;A\xF1o;izz;Tipo; Maquina;id1;id2; id3;Mes;Valor\n");
+  EXPECT_TRUE(fs::exists("caso/sctd/logs/C007_sctdLogs.log"));
+  EXPECT_EQ(LeerArchivo("caso/sctd/logs/C007_sctdLogs.log"), "");
+  EXPECT_EQ(vorda::prueba::LineasArchivo("caso/sctd/internos/sctdGenDefMaqHidChicas").size(), 4u);
+
+  // A park's available power is its record of "sctdDispMaqRen".
+  EXPECT_EQ(Fila(filas, "2027", "EOLSUR01", "MW          "), Registro("sctd/input/sctdDispMaqRen", "EOLSUR01 2027", 12));
+  // A thermal machine's: the mean of its weeks of "tdispam" (handed over x 0.001) weighted by
+  // the weights of "sem_mes" for a year of 365 days, month by month (in January its four weeks and
+  // a part of the fifth, in March its maintenance at half power); its fixed cost HRP x 12 $/MWh x
+  // that power.
+  const std::vector<float> semanas = Registro("tdispam", "CCN1TG1  2027", 52);
+  const std::vector<float> horas = Registro("sctd/input/sctdHRP", "2027", 12);
+  ASSERT_EQ(semanas.size(), 52u);
+  ASSERT_EQ(horas.size(), 12u);
+  std::map<std::pair<int, int>, float> peso;
+  {
+    std::ifstream f(std::string(VORDA_SOURCE_DIR) + "/examples/basic/sem_mes");
+    std::string linea;
+    std::getline(f, linea);
+    int w, m, dias;
+    float x;
+    while (f >> w >> m >> dias >> x)
+      if (dias == 365) peso[{w, m}] = x;
+  }
+  const std::vector<float> potencia = Fila(filas, "2027", "CCN1TG1 ", "MW          ");
+  const std::vector<float> fijos = Fila(filas, "2027", "CCN1TG1 ", "$FIJOS      ");
+  ASSERT_EQ(potencia.size(), 12u);
+  ASSERT_EQ(fijos.size(), 12u);
+  for (int m = 1; m <= 12; ++m) {
+    float suma = 0.0f, pesos = 0.0f;
+    for (int w = 1; w <= 52; ++w) {
+      const auto it = peso.find({w, m});
+      if (it == peso.end()) continue;
+      pesos = pesos + it->second;
+      suma = suma + (semanas[static_cast<std::size_t>(w - 1)] * 0.001f * 1000.0f) * it->second;
+    }
+    const float media = suma / pesos;
+    EXPECT_NEAR(potencia[static_cast<std::size_t>(m - 1)], media, 0.0005f) << m;
+    EXPECT_NEAR(fijos[static_cast<std::size_t>(m - 1)], (horas[static_cast<std::size_t>(m - 1)] * 12.0f) * media,
+                0.0005f + 1e-6f * fijos[static_cast<std::size_t>(m - 1)])
+        << m;
+  }
+  EXPECT_LT(potencia[2], 232.5f);  // the maintenance weeks weigh in March
+
+  // A second run leaves the same files.
+  std::vector<std::string> antes;
+  const char* archivos[] = {"caso/sctd/output/C007_sctdRes.csv", "caso/sctd/output/sctdResV.csv",
+                            "caso/sctd/internos/sctdGenDefMaqHidChicas", "caso/sctd/logs/C007_sctdLogs.log"};
+  for (const char* f : archivos) antes.push_back(LeerArchivo(f));
+  Host("sctd", st);
+  EXPECT_EQ(st, 0);
+  for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(LeerArchivo(archivos[i]), antes[i]) << archivos[i];
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "generators/handover/modulo_vorda.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -53,10 +54,13 @@ int LeerNombres(int unidad, ArregloDinamico<Texto<12>, 1>& a) {
   return l.Terminar();
 }
 
+// The message stays in BufferMensaje, so that a caller whose run log is not open can write it
+// where it reports.
 void LoguearArchivo(std::string_view texto, std::string_view archivo) {
   std::string s(texto);
   s.append(archivo);
-  EscribirLineaLog(s);
+  BufferMensaje = s;
+  EscribirLineaLog(BufferMensaje.vista());
 }
 
 }  // namespace
@@ -131,6 +135,8 @@ int32_t ReservarMemoriaModuloVorda(int32_t primero, int32_t ultimo, int32_t nmaq
   if (!m.ClasifMaqTer.Reservar({1, ny, 1, 52, 1, nmaq})) return 1;
   for (std::size_t i = 0; i < m.ClasifMaqTer.size(); ++i) m.ClasifMaqTer.data()[i] = -1;
   if (!m.HRP.Reservar({1, ny, 1, kMesesModulo})) return 1;
+  // A year that "sctdHRP" does not give stays missing.
+  for (std::size_t i = 0; i < m.HRP.size(); ++i) m.HRP.data()[i] = std::numeric_limits<float>::quiet_NaN();
   if (!m.PotenciaDisponibleMaquina.Reservar({1, ny, 1, 52, 1, nmaq})) return 1;
   if (!m.PDispSemTer.Reservar({1, ny, 1, 52, 1, nmaq})) return 1;
   if (!m.CoFijoSemTer.Reservar({1, ny, 1, 52, 1, nmaq})) return 1;

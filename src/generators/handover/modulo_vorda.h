@@ -33,7 +33,7 @@ struct ModuloVorda {
   ArregloDinamico<Texto<12>, 1> NombresMaquinas;        // (NMAQ)
   ArregloDinamico<Texto<12>, 1> NombresPaliers;         // (NPAL)
   ArregloDinamico<int32_t, 3> ClasifMaqTer;             // (NY, 52, NMAQ), -1 = no classification
-  ArregloDinamico<float, 2> HRP;                        // (NY, 12)
+  ArregloDinamico<float, 2> HRP;                        // (NY, 12), NaN until read
   ArregloDinamico<float, 3> PotenciaDisponibleMaquina;  // (NY, 52, NMAQ), x 0.001
   // Work tables of the over-cost program's thermal fixed costs.
   ArregloDinamico<float, 3> PDispSemTer;   // (NY, 52, NMAQ)
@@ -82,12 +82,13 @@ void CrearDirectoriosSctd();
 // The file of the module; status 0, or 1 (with a log line) when it cannot be opened.
 int32_t EscribirDatosLibres();
 // Reads the file back into the module; status 0, or 1 (with a log line) when it cannot be opened
-// or read, or when its counts do not fit the thermal tables.
+// or read, or when its counts do not fit the thermal tables. The line stays in BufferMensaje.
 int32_t LeerDatosLibres();
 void LiberarMemoriaModuloVorda();
 // Directories, file and freeing; the status of EscribirDatosLibres.
 int32_t FinalizarModuloVorda();
-// Reads "gvorda" into datosGvorda; status 0, or 1 (with a log line) when it cannot be opened or read.
+// Reads "gvorda" into datosGvorda; status 0, or 1 (with a log line, kept in BufferMensaje) when it
+// cannot be opened or read.
 int32_t LeerGvorda();
 
 }  // namespace vorda

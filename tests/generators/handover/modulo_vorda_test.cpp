@@ -78,6 +78,8 @@ TEST_F(TraspasoModulo, AllocationStartsEveryTableAsTheOverCostProgramExpects) {
   int32_t menosUno = -1;
   for (std::size_t i = 0; i < m.ClasifMaqTer.size(); ++i) ASSERT_EQ(std::memcmp(&m.ClasifMaqTer.data()[i], &menosUno, 4), 0);
   EXPECT_TRUE(m.NombresMaquinas(3).EnBlanco());
+  // HRP is missing until "sctdHRP" gives it.
+  for (std::size_t i = 0; i < m.HRP.size(); ++i) EXPECT_TRUE(std::isnan(m.HRP.data()[i])) << i;
   // Allocating again frees the earlier tables first and takes the new sizes.
   ASSERT_EQ(ReservarMemoriaModuloVorda(2030, 2030, 1, 1), 0);
   EXPECT_EQ(moduloVorda.ParticipacionMaquina.size(), 52u);
@@ -242,6 +244,7 @@ TEST_F(TraspasoModulo, Gvorda) {
   EXPECT_TRUE(datosGvorda.RotarSeries);
   fs::remove("gvorda");
   EXPECT_EQ(LeerGvorda(), 1);
+  EXPECT_EQ(BufferMensaje.trim(), "Error abriendo archivo: gvorda");  // for a caller without the run log
 }
 
 }  // namespace
