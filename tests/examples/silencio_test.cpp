@@ -317,7 +317,7 @@ TEST_P(SalidasDelEjemplo, UnArchivoQueNoSePuedeEscribirHaceFallarLaCorrida) {
     fs::permissions(ruta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
   const auto r = Host(!c.carpeta);
-  if (!r.permisos) GTEST_SKIP() << "running as root, and the capability that overrides file permissions cannot be dropped";
+  if (!r.permisos) GTEST_SKIP() << "file permissions do not hold for the run here (root or an administrator)";
   Verificar(Caso{c.nombre, {}, c.programa, c.estado, c.mensajes}, r);
   if (!c.carpeta) {
     EXPECT_EQ(LeerArchivo(ruta), antes) << "a read-only file is left as it was";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 
@@ -122,15 +123,42 @@ Ejecucion Ejecutar(const std::string& orden, bool conPermisos, std::int64_t limi
 
 #else  // Windows: a read-only file is read-only for every user; the file size cannot be limited.
 
-PermisosDeArchivo::PermisosDeArchivo() : activo_(true) {}
+namespace {
+
+// Whether a read-only file refuses to be opened for writing here: it does on Windows, but not
+// under wine run by root on a Linux file system, where the attribute is a permission root ignores.
+bool PermisosSeRespetan(std::string& razon) {
+  namespace fs = std::filesystem;
+  const fs::path sonda = fs::temp_directory_path() / "vorda-sonda-permisos";
+  std::error_code ec;
+  fs::remove(sonda, ec);
+  if (FILE* f = std::fopen(sonda.string().c_str(), "wb")) std::fclose(f);
+  fs::permissions(sonda, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, ec);
+  FILE* f = std::fopen(sonda.string().c_str(), "r+b");
+  const bool respetan = f == nullptr;
+  if (f) std::fclose(f);
+  fs::permissions(sonda, fs::perms::owner_all, ec);
+  fs::remove(sonda, ec);
+  if (!respetan) razon = "a read-only file can be written by this process (run by an administrator or root?)";
+  return respetan;
+}
+
+}  // namespace
+
+PermisosDeArchivo::PermisosDeArchivo() { activo_ = PermisosSeRespetan(razon_); }
 PermisosDeArchivo::~PermisosDeArchivo() = default;
 
 bool DiscoLleno::Disponible() { return false; }
 DiscoLleno::DiscoLleno(std::int64_t) {}
 DiscoLleno::~DiscoLleno() = default;
 
-Ejecucion Ejecutar(const std::string& orden, bool, std::int64_t) {
+Ejecucion Ejecutar(const std::string& orden, bool conPermisos, std::int64_t) {
   Ejecucion r;
+  std::string razon;
+  if (conPermisos && !PermisosSeRespetan(razon)) {
+    r.permisos = false;
+    return r;
+  }
   FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf;
