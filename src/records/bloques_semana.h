@@ -21,7 +21,7 @@ inline constexpr int32_t kCombustiblesSemana = 70;       // fuels
 inline constexpr int32_t kUnidadesSemana = 200;          // unit slots: paliers, then parks
 inline constexpr int32_t kParquesSemana = 30;            // parks
 
-// The fields keep this order; the water-value model's own fields will follow FraccionBloque.
+// The fields keep this order; the water-value model's own fields follow FraccionBloque.
 struct BloquesSemana {
   Arreglo<int32_t, 1, kEmbalsesSemana> NumTramosAgua;                        // bands per reservoir
   Arreglo<float, 1, kTramosAguaSemana, 1, kEmbalsesSemana> AnchoTramoAgua;  // (band, reservoir), hm3
@@ -41,6 +41,8 @@ struct BloquesSemana {
   int32_t NumBloques = 0;  // NPO of the week
   Arreglo<int32_t, 1, kBloquesSemana> HorasBloque;
   Arreglo<float, 1, kBloquesSemana> FraccionBloque;  // hours of the block / hours per step
+  // The water-value model's: the smallest turbined flow of each hydro plant, hm3 per hour.
+  Arreglo<float, 1, kSistemasHidroSemana> CaudalMinimoCentral;
 };
 extern BloquesSemana bloquesSemana;
 

@@ -2,28 +2,12 @@
 
 #include <cmath>
 
+#include "common/parametros.h"
 #include "solver/orimal.h"
 
 namespace vorda::prueba {
 
-void FijarLimites() {
-  ControlOrimal& C = controlOrimal;
-  C.NTDIM = 285;
-  C.NBGTDIM = 1475;
-  C.NBGHDIM = 3570;
-  C.NDARC = 3570;
-  C.NBLIQPDIM = 507;
-  C.NSBLOCDIM = 1;
-  C.NBLOCDIM = 38;
-  C.NBSUPDIM = 5205;
-  C.NDIM = 32760;
-  C.IECPEN = 0;
-  C.IPREP = 0;
-  C.IMP = 0;
-  C.TrabajoCambio = 0;
-  C.NUIMP = 6;
-  C.NUERR = 6;
-}
+void FijarLimites() { FijarLimitesOrimal(); }
 
 int NumeroGrupos(const ProblemaP& p) {
   int n = 0;

@@ -312,10 +312,10 @@ void UltimoBloque() {
       }
       const int32_t a = NuevoArco((s.DemandaZona(b, 0) * h + SB) * pd.XTSMAX(i), pd.KTSA(i), 0, 1);
       I.IATS(i, b) = a;
-      const float denominador = SB / h + s.DemandaZona(b, 0);
+      const float denominador = Cociente(SB, h) + s.DemandaZona(b, 0);
       for (int32_t z = 1; z <= s.NumZonas; ++z) {
         const float parte =
-            denominador <= kCeroPotencia ? 0.0f : (L.PerdidaZona(b, z) / h + s.DemandaZona(b, z)) / denominador;
+            denominador <= kCeroPotencia ? 0.0f : (Cociente(L.PerdidaZona(b, z), h) + s.DemandaZona(b, z)) / denominador;
         AgregarCoeficiente(a, I.IFZONA(z, b), parte);
       }
     }
@@ -336,16 +336,16 @@ void UltimoBloque() {
         for (int32_t k = 1; k <= x.NCX; ++k) {
           if (r.ISSRG(r.IRGCX(k)) != z) continue;
           for (int32_t tramo = 1; tramo <= 2; ++tramo) {
-            S1 += XT1 * cotaExportacion(k, tramo, b) / h;
-            S2 += XT2 * cotaExportacion(k, tramo, b) / h;
+            S1 += Cociente(XT1 * cotaExportacion(k, tramo, b), h);
+            S2 += Cociente(XT2 * cotaExportacion(k, tramo, b), h);
           }
         }
         const float D = s.DemandaZona(b, z), A = L.CargaInterZona(b, z), B = L.PerdidaZona(b, z);
         float Pz = 0.0f;
         if (L.Modo == 1 || L.Modo == 2) {
-          Pz = D + A + B / h;
+          Pz = D + A + Cociente(B, h);
         } else if (L.Modo == 3) {
-          Pz = B / h + 2.0f * (D + A);
+          Pz = Cociente(B, h) + 2.0f * (D + A);
         }
         S1 += XT1 * Pz;
         S2 += XT2 * Pz;

@@ -1,4 +1,4 @@
-// The loading's own pieces, shared by its coupling rows and its network blocks.
+// The loading's own makers and steps, shared by its coupling rows and its network blocks.
 //
 // Every row, group, vertex, arc and extra coefficient is made through the makers below: they
 // number it on from the counts of `controlOrimal` and store it only while it fits its table; the

@@ -113,7 +113,7 @@ void FilasZona() {
         const int32_t g = NuevoGrupo(cota, coste);
         I.IGDEF(z, 1, b) = g;
         if (LogAnualAbierto())
-          textio::EscribirLibre(UnidadLogAnual, SemanaActual, b, ds.ASS(z), cota, g, cota / h / 0.001f);
+          textio::EscribirLibre(UnidadLogAnual, SemanaActual, b, ds.ASS(z), cota, g, Cociente(cota, h) / 0.001f);
       }
       CerrarFila(t);
     }

@@ -460,5 +460,30 @@ TEST(UltimoBloque, LineasLimitadasPorXtrmaxYPorSuLimite) {
   EXPECT_FLOAT_EQ(problemaLP.BSUP(I.IALIN2(l, 1)), 0.0f);
 }
 
+// A load block of 0 hours (the demand generator reports it and goes on): nothing is divided by
+// its hours.
+TEST(UltimoBloque, UnBloqueSinHorasNoDivide) {
+  IniciarSemana({168, 0}, 2);
+  FijarDemanda(1, {0.3f, 0.2f});
+  FijarDemanda(2, {0.1f, 0.1f});
+  datosPardef.NTS = 1;
+  datosPardef.XTSMAX(1) = 0.03f;
+  Interconexion x;
+  x.capacidad = 0.3f;
+  x.pexmxc = 0.1f;
+  x.exportacion = 0.2f;
+  AgregarInterconexion(x);
+  const int32_t l = AgregarLinea(1, 2, 1.0f, 0.02f);
+  tablaXtrmax.XTRLIM(1, kSemana, 1, 1) = 0.5f;
+  ASSERT_EQ(Entrar(), kProgramaCargado);
+  llamadaDespacho.PerdidaZona(2, 1) = 0.1f;
+  ASSERT_EQ(PBLINI(), kProgramaCargado);
+  const IndicesProblemaLP& I = indicesProblemaLP;
+  // The block's demand shares of the TS arc, its line and exports of bound 0.
+  EsperarArco(I.IATS(1, 2), 0.1f * 0.03f, 0.0f, 0, 1, {{I.IFZONA(1, 2), 0.2f / 0.3f}, {I.IFZONA(2, 2), 0.1f / 0.3f}});
+  EsperarArco(I.IALIN1(l, 2), 0.0f, 0.0f, 0, 1, {{I.IFZONA(1, 2), -1.0f}, {I.IFZONA(2, 2), 0.98f}});
+  EXPECT_EQ(problemaLP.BSUP(I.IAEXP1(1, 2)), 0.0f);
+}
+
 }  // namespace
 }  // namespace vorda

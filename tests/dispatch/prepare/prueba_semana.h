@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "records/renovables.h"
 #include "records/sistema.h"
 #include "records/termicos.h"
+#include "support/casos.h"
 
 namespace vorda::prueba {
 
@@ -184,25 +184,4 @@ inline void ArmarHidro(const std::vector<SistemaPrueba>& sistemas) {
   dimensiones.NSL = h.NSL;
 }
 
-// The name of a case of a table of cases, for the test's own name.
-struct NombreDeCaso {
-  template <class C>
-  std::string operator()(const testing::TestParamInfo<C>& i) const {
-    return i.param.nombre;
-  }
-};
-
 }  // namespace vorda::prueba
-
-namespace vorda {
-namespace {
-
-// The tables of cases of these tests show each case by its name.
-template <class C>
-  requires requires(const C& c) { c.nombre; }
-void PrintTo(const C& c, std::ostream* os) {
-  *os << c.nombre;
-}
-
-}  // namespace
-}  // namespace vorda
