@@ -29,6 +29,7 @@
 #include "records/termicos.h"
 #include "records/unidades_semana.h"
 #include "solver/orimal.h"
+#include "support/casos.h"
 
 namespace vorda::prueba {
 namespace {
@@ -392,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEmbalse{"FaltaDeOtraCentral", 1.0f, 0.0f, "PIA", "EMB", "CHO", 100.0f, false, {}},
         CasoEmbalse{"CentralPOP", 0.5f, 33.6f, "PIE", "POP", "CHO", 100.0f, false, {}},
         CasoEmbalse{"LagoLleno", 0.5f, 33.6f, "PIE", "EMB", "CHO", 100.0f, true, {}}),
-    [](const testing::TestParamInfo<CasoEmbalse>& i) { return std::string(i.param.nombre); });
+    NombreDeCaso());
 
 // The peak-price rule on the marginal costs of the sub-systems priced as the market.
 struct CasoPrecioPico {
@@ -447,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPrecioPico{"MinimoBajo", "MER", 0.05f, 150.0f, 0.05f, {0.05f, 0.04f, 0.05f, 0.04f, 0.05f, 0.0f}},
         CasoPrecioPico{"SinMinimo", "MER", 0.0f, 150.0f, 0.05f, {0.05f, 0.04f, 0.05f, 0.04f, 0.05f, 0.0f}},
         CasoPrecioPico{"SinMercado", "XXX", 0.08f, 150.0f, 0.05f, {0.05f, 0.04f, 0.05f, 0.04f, 0.05f, 0.0f}}),
-    [](const testing::TestParamInfo<CasoPrecioPico>& i) { return std::string(i.param.nombre); });
+    NombreDeCaso());
 
 // The energy a machine could still have given: its fuel kinds' capacities, the gas share and the
 // power restriction; a park block by block.
