@@ -290,6 +290,26 @@ TEST_F(Despacho, LaPasadaDeCapacidadFijaLosTopesDeExportacion) {
   EXPECT_EQ(datosTermicos.XHEUSO(1), 0.6f);
 }
 
+// A failed second pass of a week without stages puts back the costs that its own call found:
+// the costs an earlier call's stages copied (another week's, in a run) never reach this week.
+TEST_F(Despacho, UnaSegundaPasadaFallidaReponeLosCostesDeSuPropiaLlamada) {
+  SemanaSencilla();
+  parametrosCorrida.TVOBLI = 1.0f;
+  ASSERT_EQ(Despachar(1, '-'), 0);
+  ASSERT_EQ(guion.llamadas.size(), 3u);
+  datosTermicos.XCUP1M(1, kSemana) = 0.07f;
+  parametrosCorrida.TVOBLI = 0.0f;
+  parametrosCorrida.KHIMP = 1;
+  guion = GuionSolver{};
+  guion.exitos = {true, false};
+  ASSERT_EQ(Despachar(1, '-'), 0);
+  EXPECT_EQ(Niveles(), (std::vector<int32_t>{0, 0, 1, 1}));
+  EXPECT_EQ(Etapas(), (std::vector<int32_t>{0, 10, 0, 10}));
+  for (const auto& l : guion.llamadas) EXPECT_EQ(l.coste1, 0.07f);
+  EXPECT_EQ(datosTermicos.XCUP1M(1, kSemana), 0.07f);
+  EXPECT_EQ(Cuenta(LogAnual(), " Se vuelve a los precios originales de TV"), 1);
+}
+
 // How many solves a normal pass makes that succeeds at once, by model and TVOBLI.
 struct CasoPasadas {
   const char* nombre;
