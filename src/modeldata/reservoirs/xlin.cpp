@@ -93,7 +93,7 @@ void LeerXlin(int32_t anio) {
     l >> r.anio >> r.semana >> r.directo >> r.inverso >> r.acopleDirecto >> r.acopleInverso;
     const int st = l.Terminar();
     const int32_t linea = textio::NumeroRegistro(kUnidadXlin);
-    if (st == -1) {
+    if (st == -1 || st == textio::kErrorRegistroCortado) {
       AvisarRegistro(linea, "el archivo termina dentro de un registro");
       break;
     }
