@@ -189,5 +189,33 @@ TEST_F(SemanaDepuracion, SinLogAnual) {
   EXPECT_NEAR(PG(1, 1), 0.09117f, 1.0e-6f);
 }
 
+// A week of five blocks: the block powers of a PMINPI row are four to a line, the fifth on a line
+// of its own, each in twelve columns and a blank.
+TEST_F(EnSemana, FilaPminpiDeCincoBloques) {
+  SemanaPrecios({20, 30, 40, 38, 40}, 1);
+  DualZonaSemana(1, 0.1);
+  parametrosCorrida.K240IMP = 2;
+  const int32_t g = UnidadPrecio(1, 0.05f, 0.6f, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
+  datosTermicos.ANTH(g) = "PICO CENTRAL";
+  PrecioPicoUnidad(1, g) = 0.06f;
+
+  CalcularCostosMarginales();
+
+  const std::vector<std::string> log = LogAnual();
+  std::size_t i = 0;
+  while (i < log.size() && log[i].find("pminpi maq") == std::string::npos) ++i;
+  ASSERT_LE(i + 4, log.size());
+  // Without an imposed power the margin adds nothing: PMINPI is the unit's cost.
+  EXPECT_EQ(std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(i),
+                                     log.begin() + static_cast<std::ptrdiff_t>(i + 4)),
+            (std::vector<std::string>{
+                "    2    3 PICO CEN pminpi maq: G        50.00 eleccion PMINPI:        50.00        100.  "
+                "       200.         300.         400. ",
+                "        500. ",
+                "    2    3          pminpi maq: G        50.00 eleccion PMINPI:        50.00          0.  "
+                "         0.           0.           0. ",
+                "          0. "}));
+}
+
 }  // namespace
 }  // namespace vorda
