@@ -101,6 +101,15 @@ void SumarMes(int32_t anio, int32_t mes, const float* x, float& out) {
   out = s;
 }
 
+void RangoAniosCorrida(int32_t& p1, int32_t& p2) {
+  p1 = BuscarIndiceAnio(datosGvorda.AnioInicial);
+  p2 = BuscarIndiceAnio(datosGvorda.AnioFinal);
+  if (p1 < 0 || p2 < 0) {
+    p1 = 1;
+    p2 = 0;
+  }
+}
+
 int32_t PrimeraSemanaDelMes(int32_t mes) {
   if (mes >= 1 && mes <= kMesesSctd)
     for (int32_t w = 1; w <= kSemanasSctd; ++w)

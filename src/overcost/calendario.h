@@ -18,6 +18,9 @@ void SumarMensual(int32_t anio, const float* x, float* out);
 void PromediarMensual(int32_t anio, const float* x, float* out);
 // One month's weighted sum over all 52 weeks, without the NaN test.
 void SumarMes(int32_t anio, int32_t mes, const float* x, float& out);
+// The study-year indexes of "gvorda"'s first and last year; an empty range (1, 0) when either is
+// not a study year.
+void RangoAniosCorrida(int32_t& p1, int32_t& p2);
 // The first week with a weight in the month (table 1); without one the program stops.
 int32_t PrimeraSemanaDelMes(int32_t mes);
 // The first month the week weighs in (table 1); without one, a pause, then 13.

@@ -19,17 +19,6 @@ namespace {
 using Semanal = float[kSemanasSctd];
 using Mensual = float[kMesesSctd];
 
-// The study-year indexes of the run's first and last year; an empty range when either is not a
-// study year.
-void RangoCorrida(int32_t& p1, int32_t& p2) {
-  p1 = BuscarIndiceAnio(datosGvorda.AnioInicial);
-  p2 = BuscarIndiceAnio(datosGvorda.AnioFinal);
-  if (p1 < 0 || p2 < 0) {
-    p1 = 1;
-    p2 = 0;
-  }
-}
-
 void MensajeSinClasificacion(std::string_view tipo, std::string_view nombre, int32_t anio) {
   Texto<80> m;
   textio::ComponerLibre(m, "CostoFijo ", tipo, ": ", SinBlancosFinales(nombre), " no tiene clasificacion en ", anio);
@@ -99,7 +88,7 @@ void CalcularCostoFijoRen(int32_t unidad, int32_t unidadV) {
   DatosRenSctd& d = datosRenSctd;
   LimpiarFijosRen();
   int32_t p1, p2;
-  RangoCorrida(p1, p2);
+  RangoAniosCorrida(p1, p2);
   for (int32_t p = p1; p <= p2; ++p) {
     const int32_t anio = ObtenerAnioIndice(p);
     for (int32_t j = 1; j <= d.NR; ++j) {
@@ -117,7 +106,7 @@ void CalcularCostoFijoRenClases(int32_t unidad) {
   const TablaClasificaciones& t = tablaClasificaciones;
   LimpiarFijosRen();
   int32_t p1, p2;
-  RangoCorrida(p1, p2);
+  RangoAniosCorrida(p1, p2);
   ArregloDinamico<float, 2> fraccion;
   for (int32_t p = p1; p <= p2; ++p) {
     const int32_t anio = ObtenerAnioIndice(p);
@@ -143,7 +132,7 @@ void CostoFijoTer(int32_t unidad, int32_t unidadV) {
   ModuloVorda& mv = moduloVorda;
   const int32_t nmaq = static_cast<int32_t>(mv.NombresMaquinas.size());
   int32_t p1, p2;
-  RangoCorrida(p1, p2);
+  RangoAniosCorrida(p1, p2);
   for (auto* t : {&mv.PDispSemTer, &mv.CoFijoSemTer})
     for (std::size_t i = 0; i < t->size(); ++i) t->data()[i] = 0.0f;
   for (int32_t maq = 1; maq <= nmaq; ++maq)
@@ -189,7 +178,7 @@ void CostoFijoTer(int32_t unidad, int32_t unidadV) {
 void CostoFijoHid(int32_t unidad, int32_t unidadV) {
   const DatosHidSctd& h = datosHidSctd;
   int32_t p1, p2;
-  RangoCorrida(p1, p2);
+  RangoAniosCorrida(p1, p2);
   for (int32_t p = p1; p <= p2; ++p) {
     const int32_t anio = ObtenerAnioIndice(p);
     for (int32_t i = 1; i <= h.NH; ++i) {
