@@ -89,10 +89,7 @@ void CalcularCVterCupla() {
   const ModuloVorda& mv = moduloVorda;
   // Without energy rows the tables have no cells: the unit costs only.
   const bool conEnergias = e.MWhCuplaMaqTer.size() > 0;
-  int32_t p1, p2;
-  RangoAniosCorrida(p1, p2);
-  for (int32_t y = p1; y <= p2; ++y) {
-    const int32_t anio = ObtenerAnioIndice(y);
+  RecorrerAniosCorrida([&](int32_t y, int32_t anio) {
     for (int32_t r = 1; r <= e.NCuplasMaqTer; ++r) {
       const CuplaMaqTer& par = e.CuplasMaqTer(r);
       const int32_t m = par.IndiceMaquina;
@@ -113,7 +110,7 @@ void CalcularCVterCupla() {
         FilasEnergiaCosto(anio, s, "TER", par.Maquina, id1, energia, cv);
       }
     }
-  }
+  });
 }
 
 void CalcularCVterFila(const FilaGenMWh& f) {

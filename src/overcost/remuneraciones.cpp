@@ -164,10 +164,7 @@ void CalcularRemTerMWh() {
   textio::EscribirLibre(6, "CalcularRemTerMWh");
   const ModuloVorda& mv = moduloVorda;
   const ArregloDinamico<float, 5>& mwh = energiasSctd.MWhMaqTer;
-  int32_t p1, p2;
-  RangoAniosCorrida(p1, p2);
-  for (int32_t p = p1; p <= p2; ++p) {
-    const int32_t anio = ObtenerAnioIndice(p);
+  RecorrerAniosCorrida([&](int32_t p, int32_t anio) {
     for (int32_t m = 1; m <= mv.NMAQ; ++m) {
       const Destino d = DestinoCorrida(anio, "TER", mv.NombresMaquinas(m).Sub(1, 8));
       Unitarios u;
@@ -180,7 +177,7 @@ void CalcularRemTerMWh() {
         FilasMontos(d, s, kColumnasTer, u, e);
       }
     }
-  }
+  });
 }
 
 void CalcularRemHidMWh() {
@@ -188,10 +185,7 @@ void CalcularRemHidMWh() {
   const DatosHidSctd& h = datosHidSctd;
   const ArregloDinamico<float, 5>& mwh = energiasSctd.MWhMaqHid;
   const int32_t nzz = ConEnergias(mwh) ? datosGvorda.NZZ : 0;
-  int32_t p1, p2;
-  RangoAniosCorrida(p1, p2);
-  for (int32_t p = p1; p <= p2; ++p) {
-    const int32_t anio = ObtenerAnioIndice(p);
+  RecorrerAniosCorrida([&](int32_t p, int32_t anio) {
     for (int32_t i = 1; i <= h.NH; ++i) {
       const MaquinaHid& m = h.MaquinasHid(i);
       const Destino d = DestinoCorrida(anio, "HID", m.NEMO);
@@ -212,7 +206,7 @@ void CalcularRemHidMWh() {
         FilasSerieHid(d, s, m, u, e);
       }
     }
-  }
+  });
 }
 
 void CalcularRemRenMWh(int32_t unidad, int32_t unidadV) {
@@ -220,10 +214,7 @@ void CalcularRemRenMWh(int32_t unidad, int32_t unidadV) {
   const ArregloDinamico<float, 5>& mwh = energiasSctd.MWhMaqRen;
   const int32_t nzz = ConEnergias(mwh) ? datosGvorda.NZZ : 0;
   AvisarTiposRen();
-  int32_t p1, p2;
-  RangoAniosCorrida(p1, p2);
-  for (int32_t p = p1; p <= p2; ++p) {
-    const int32_t anio = ObtenerAnioIndice(p);
+  RecorrerAniosCorrida([&](int32_t p, int32_t anio) {
     for (int32_t j = 1; j <= r.NR; ++j) {
       const MaquinaRen& m = r.MaquinasRen(j);
       const Destino d{unidad, unidadV, anio, m.TIRNVBL, m.AEO};
@@ -240,7 +231,7 @@ void CalcularRemRenMWh(int32_t unidad, int32_t unidadV) {
         FilasMontos(d, s, col, u, e);
       }
     }
-  }
+  });
 }
 
 int32_t CalcularMWhRemHid() {
@@ -255,17 +246,14 @@ void CalcularRemRenMWhClases(int32_t unidad, int32_t) {
   const ArregloDinamico<float, 5>& mwh = energiasSctd.MWhMaqRen;
   const int32_t nzz = ConEnergias(mwh) ? datosGvorda.NZZ : 0;
   AvisarTiposRen();
-  int32_t p1, p2;
-  RangoAniosCorrida(p1, p2);
   ArregloDinamico<float, 2> fraccion;
-  for (int32_t p = p1; p <= p2; ++p) {
-    const int32_t anio = ObtenerAnioIndice(p);
+  RecorrerAniosCorrida([&](int32_t p, int32_t anio) {
     for (int32_t j = 1; j <= r.NR; ++j) {
       const MaquinaRen& m = r.MaquinasRen(j);
       const Columnas col = ColumnasRen(m);
       Unitarios u;
       CalcularUnitarios(r.ClasifMaqRen, p, j, col, u);
-      if (!CalcularFraccionMensualClases(fraccion, anio, p, j)) return;
+      if (!CalcularFraccionMensualClases(fraccion, anio, p, j)) return false;
       // Each monthly sum split over the classifications; a classification that takes no part of
       // it has no row.
       auto porClase = [&](int32_t s, std::string_view concepto, std::string_view etiqueta, const Mensual& suma) {
@@ -291,7 +279,8 @@ void CalcularRemRenMWhClases(int32_t unidad, int32_t) {
         }
       }
     }
-  }
+    return true;
+  });
 }
 
 void CalcularRemTerMWhPalier(int32_t anio, int32_t serie, const Texto<3>& tipo, const Texto<8>& palier,

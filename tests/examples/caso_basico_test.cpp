@@ -274,16 +274,7 @@ TEST_F(CasoBasicoSctd, TheOverCostProgramPricesEveryMachine) {
   const std::vector<float> horas = Registro("sctd/input/sctdHRP", "2027", 12);
   ASSERT_EQ(semanas.size(), 52u);
   ASSERT_EQ(horas.size(), 12u);
-  std::map<std::pair<int, int>, float> peso;
-  {
-    std::ifstream f(std::string(VORDA_SOURCE_DIR) + "/examples/basic/sem_mes");
-    std::string linea;
-    std::getline(f, linea);
-    int w, m, dias;
-    float x;
-    while (f >> w >> m >> dias >> x)
-      if (dias == 365) peso[{w, m}] = x;
-  }
+  const auto peso = Pesos365();
   const std::vector<float> potencia = Fila(filas, "2027", "CCN1TG1 ", "MW          ");
   const std::vector<float> fijos = Fila(filas, "2027", "CCN1TG1 ", "$FIJOS      ");
   ASSERT_EQ(potencia.size(), 12u);

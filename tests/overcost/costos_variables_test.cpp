@@ -76,21 +76,10 @@ class CostosVariables : public prueba::CasoSctd {
   }
 };
 
-// Twelve months of one value, or a value for January to April, May, and the rest.
-std::vector<float> Doce(float v) { return std::vector<float>(12, v); }
-std::vector<float> Meses(float enero, float resto, float diciembre) {
-  std::vector<float> v(12, resto);
-  v[0] = enero;
-  v[11] = diciembre;
-  return v;
-}
-std::vector<float> DesdeMayo(float antes, float mayo, float despues, float diciembre) {
-  std::vector<float> v(12, despues);
-  for (int m = 0; m < 4; ++m) v[static_cast<std::size_t>(m)] = antes;
-  v[4] = mayo;
-  v[11] = diciembre;
-  return v;
-}
+using prueba::DesdeMayo;
+using prueba::Doce;
+using prueba::Meses;
+
 // n weeks of one value, summed week by week in single precision.
 float Semanas(int n, float v) {
   float s = 0.0f;

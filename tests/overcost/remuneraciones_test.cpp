@@ -27,16 +27,10 @@ using prueba::ValoresFila;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-std::vector<float> Doce(float v) { return std::vector<float>(12, v); }
-// January to April, May, June to November, December.
-std::vector<float> Meses(float hastaAbril, float mayo, float resto, float diciembre) {
-  std::vector<float> v(12, resto);
-  for (int m = 0; m < 4; ++m) v[static_cast<std::size_t>(m)] = hastaAbril;
-  v[4] = mayo;
-  v[11] = diciembre;
-  return v;
-}
-std::vector<float> Mensual(float mes, float diciembre) { return Meses(mes, mes, mes, diciembre); }
+using prueba::DesdeMayo;
+using prueba::Doce;
+// The same value in every month but December.
+std::vector<float> Mensual(float mes, float diciembre) { return prueba::Meses(mes, mes, diciembre); }
 
 // The classifications: CT (thermal: RAGD 2, RAFO 3, RPM 4, RINV 5), CH (hydro: the same and RCV 3),
 // CR (renewable: the same, RCV 5 for wind, 6 for solar) and CR2 (renewable, RCV 7 and 8).
@@ -108,8 +102,8 @@ TEST_F(Remuneraciones, ThermalUnitValuesAndAmountsAWeekWithoutClassificationCoun
   // After a classified machine, one without any: zeros.
   for (std::size_t i = 12; i < 24; ++i) EXPECT_EQ(ValoresFila(f[i]), Doce(0.0f)) << i;
   // Classified from week 20 of 2028: May holds one classified week of its four.
-  EXPECT_EQ(ValoresFila(f[24]), Meses(0.0f, 0.5f, 2.0f, 2.0f));
-  EXPECT_EQ(ValoresFila(f[28]), Meses(0.0f, 20.0f, 80.0f, 160.0f));
+  EXPECT_EQ(ValoresFila(f[24]), DesdeMayo(0.0f, 0.5f, 2.0f, 2.0f));
+  EXPECT_EQ(ValoresFila(f[28]), DesdeMayo(0.0f, 20.0f, 80.0f, 160.0f));
   EXPECT_TRUE(LogSctd().empty());
 }
 

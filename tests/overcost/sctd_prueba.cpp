@@ -144,6 +144,22 @@ std::string Repetido(const std::string& valor, int n) {
   return s;
 }
 
+std::vector<float> Doce(float v) { return std::vector<float>(12, v); }
+
+std::vector<float> Meses(float enero, float resto, float diciembre) {
+  std::vector<float> v(12, resto);
+  v[0] = enero;
+  v[11] = diciembre;
+  return v;
+}
+
+std::vector<float> DesdeMayo(float hastaAbril, float mayo, float resto, float diciembre) {
+  std::vector<float> v = Meses(hastaAbril, resto, diciembre);
+  for (std::size_t m = 1; m < 4; ++m) v[m] = hastaAbril;
+  v[4] = mayo;
+  return v;
+}
+
 std::vector<std::string> Campos(const std::string& fila) {
   std::vector<std::string> v;
   std::string c;

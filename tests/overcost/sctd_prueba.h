@@ -61,6 +61,12 @@ class CasoSctd : public EnDirectorioTemporal {
 // n values of a free-form record, " v v ... v".
 std::string Repetido(const std::string& valor, int n);
 
+// Twelve months of one value; January, the months between and December; January to April, May,
+// June to November and December.
+std::vector<float> Doce(float v);
+std::vector<float> Meses(float enero, float resto, float diciembre);
+std::vector<float> DesdeMayo(float hastaAbril, float mayo, float resto, float diciembre);
+
 // The fields of a result row split at ';' (the last, empty field after the final ';' left out).
 std::vector<std::string> Campos(const std::string& fila);
 // The 12 monthly values of a result row.
