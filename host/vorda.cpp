@@ -1,7 +1,9 @@
 // vorda: the host program. It loads DLLVorda.so (DLLVorda.dll on Windows), registers a console
 // callback that prints each line, and runs one of the library's drivers in a working directory.
 // The over-cost program, which the library does not export, is linked into the host and runs
-// without the library.
+// without the library. After a chain it exits with the status of the first program whose status
+// line was not 0, and names it; otherwise with 1 when the driver's status is not 0.
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -20,16 +22,48 @@ using SetearCallback = void (*)(Callback);
 using VordaDll = void (*)(int32_t, int32_t, double*, int32_t);
 using TavirDll = int32_t (*)();
 
+// The first program of the chain whose status line is not 0: the driver's own status is the
+// last program's, so an earlier failure is seen only on the console.
+struct FalloDeLaCadena {
+  std::string programa;
+  long estado = 0;
+} primerFallo;
+
+// "<program> termina con status: <S>", as the chain's driver shows each program's end.
+void LeerLineaDeEstado(const char* texto, std::size_t n) {
+  static constexpr char kMarca[] = " termina con status:";
+  const std::string linea(texto, n);
+  const std::size_t m = linea.find(kMarca);
+  if (m == std::string::npos || !primerFallo.programa.empty()) return;
+  const char* inicio = linea.c_str() + m + sizeof kMarca - 1;
+  char* fin = nullptr;
+  errno = 0;
+  const long s = std::strtol(inicio, &fin, 10);
+  if (fin == inicio || errno != 0 || s == 0) return;
+  std::size_t p = m;
+  while (p > 0 && linea[p - 1] != ' ') --p;
+  primerFallo.programa = linea.substr(p, m - p);
+  primerFallo.estado = s;
+}
+
 void ImprimirConsola(const char* texto) {
   std::size_t n = std::strlen(texto);
   const bool linea = n > 0 && texto[n - 1] == '\r';
   if (linea) {
     --n;
     while (n > 0 && texto[n - 1] == ' ') --n;
+    LeerLineaDeEstado(texto, n);
   }
   std::fwrite(texto, 1, n, stdout);
   if (linea) std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+// An exit status is one byte: a failure whose status the byte cannot tell apart from success
+// exits 1.
+int SalidaDe(long estado) {
+  const int b = static_cast<int>(static_cast<unsigned long>(estado) & 0xFFu);
+  return b == 0 ? 1 : b;
 }
 
 int Uso() {
@@ -118,6 +152,11 @@ int main(int argc, char** argv) {
     char numero[32];
     *std::to_chars(numero, numero + sizeof numero - 1, estado, std::chars_format::general, 17).ptr = '\0';
     std::printf("status: %s\n", numero);
+    std::fflush(stdout);
+    if (!primerFallo.programa.empty()) {
+      std::fprintf(stderr, "vorda: %s termina con status %ld\n", primerFallo.programa.c_str(), primerFallo.estado);
+      return SalidaDe(primerFallo.estado);
+    }
     return estado == 0.0 ? 0 : 1;
   }
   auto drv = reinterpret_cast<TavirDll>(vorda::anfitrion::BuscarEntrada(h, "TAVIRDLL"));

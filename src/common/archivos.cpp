@@ -96,6 +96,51 @@ int32_t VerificarIostat(std::string_view, int32_t estadoApertura) {
   return -1;
 }
 
+int32_t CerrarSalida(int32_t unidad) {
+  textio::FallaUnidad f;
+  const int32_t estado = textio::Cerrar(unidad, &f);
+  if (estado == 0) return 0;
+  EscribirLineaLog("Error escribiendo archivo: " + f.nombre + " en el registro " + std::to_string(f.registro) + ": " +
+                   f.causa);
+  LoguearErrorPrograma();
+  return estado;
+}
+
+int32_t CerrarSalidas(std::initializer_list<int32_t> unidades) {
+  int32_t primero = 0;
+  for (const int32_t u : unidades) {
+    const int32_t st = CerrarSalida(u);
+    if (primero == 0) primero = st;
+  }
+  return primero;
+}
+
+void InformarErrorLectura(std::string_view nombre, int32_t linea, int32_t estado, bool conNota) {
+  std::string s = "Error en ";
+  s.append(nombre).append(", linea ").append(std::to_string(linea)).append(": ").append(textio::CausaDeEstado(estado));
+  EscribirLineaLog(s);
+  if (conNota) LoguearErrorPrograma();
+}
+
+void InformarArchivoVacio(std::string_view nombre) { InformarErrorDeArchivo(nombre, "el archivo no tiene registros"); }
+
+void InformarErrorDeArchivo(std::string_view nombre, std::string_view que, bool conNota) {
+  std::string s = "Error en ";
+  s.append(nombre).append(": ").append(que);
+  EscribirLineaLog(s);
+  if (conNota) LoguearErrorPrograma();
+}
+
+void InformarFueraDeRango(std::string_view nombre, int32_t linea, std::string_view que, int32_t valor,
+                          int32_t minimo, int32_t maximo, bool conNota) {
+  std::string s = "Error en ";
+  s.append(nombre).append(", linea ").append(std::to_string(linea)).append(": ").append(que).append(" ");
+  s.append(std::to_string(valor)).append(" fuera de ").append(std::to_string(minimo)).append(" a ");
+  s.append(std::to_string(maximo));
+  EscribirLineaLog(s);
+  if (conNota) LoguearErrorPrograma();
+}
+
 int32_t ContarLineas(int32_t unidad) {
   int32_t n = 0;
   std::string r;

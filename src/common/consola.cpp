@@ -112,7 +112,8 @@ void inicializarlogger(int32_t& estado) {
     if (!textio::Existe(estadoLogger.nombreArchivo.vista())) {
       textio::ComponerLibre(estadoLogger.nombreMostrado, estadoLogger.nombreArchivo.trim());
       // A log still open from a start without end is ended here, without an end line.
-      const int st = textio::Abrir(estadoLogger.UnidadLog, estadoLogger.nombreArchivo.vista(), "replace");
+      const int st = textio::Abrir(estadoLogger.UnidadLog, estadoLogger.nombreArchivo.vista(), "replace",
+                                   textio::Para::Escribir);
       estado = st;
       if (st == 0) estadoLogger.activo = true;
       return;
@@ -135,7 +136,11 @@ void finalizarlogger() {
   textio::ComponerLibre(estadoLogger.lineaFinal, "Logs: ", estadoLogger.nombreMostrado.vista(), " con ",
                         estadoLogger.mensajes, " mensajes.");
   EscribirLineaConsola(estadoLogger.lineaFinal.vista());
-  textio::Cerrar(estadoLogger.UnidadLog);
+  // A log that could not be written cannot say so itself: the console does.
+  textio::FallaUnidad f;
+  if (textio::Cerrar(estadoLogger.UnidadLog, &f) != 0)
+    EscribirLineaConsola("Error escribiendo archivo: " + f.nombre + " en el registro " + std::to_string(f.registro) +
+                         ": " + f.causa);
   estadoLogger.activo = false;
 }
 

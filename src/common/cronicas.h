@@ -39,6 +39,13 @@ extern CabeceraCronica cabeceraCronica;
 // set by a caller so that a missing year is not reported; 3 a missing year met under 2.
 extern int32_t EstadoLecturaCronica;
 
+// Message blocks the readers have written since the count was last set to 0 (each is an error:
+// a missing year, a file that ends inside a block, a value that cannot be read, a layout that
+// cannot be used, sizes or names that disagree). The readers return no status, so a program
+// that must not end with 0 after such an error sets this to 0 before its reads and looks at it
+// after them.
+extern int32_t FallasLecturaCronica;
+
 // ---- Writers. Each appends one whole block to a unit the caller opened for writing; they check
 // nothing and report nothing. Values are written divided by the factor (single precision).
 

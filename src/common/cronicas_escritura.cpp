@@ -22,12 +22,15 @@ static_assert(kSeparador.size() == 80);
 template <class... V>
 void EscribirLinea80(int32_t unidad, const textio::Formato& f, const V&... v) {
   Texto<80> linea;
+  int st = 0;
   {
     textio::Escritor e(linea, f);
     (e << ... << v);
-    e.Terminar();
+    st = e.Terminar();
   }
-  textio::EscribirRegistro(unidad, linea.vista());
+  // Composed in memory first: a non-finite value fails the unit as a direct write would.
+  if (textio::EscribirRegistro(unidad, linea.vista()) == 0 && st == textio::kErrorNoFinito)
+    textio::MarcarFalla(unidad, st);
 }
 
 const Texto<80>& Nombre(std::span<const Texto<80>> nombres, int k) {

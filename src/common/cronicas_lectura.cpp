@@ -14,6 +14,7 @@
 namespace vorda {
 
 int32_t EstadoLecturaCronica = 0;
+int32_t FallasLecturaCronica = 0;
 
 namespace {
 
@@ -34,6 +35,7 @@ enum class Fin {
 // A message block goes whole to standard output, then whole to the run log, uncounted.
 // LeerCronicaEntera writes its lines without their leading blank.
 void EscribirBloque(const std::vector<std::string>& lineas, bool sinSangria) {
+  ++FallasLecturaCronica;
   auto linea = [&](const std::string& l) {
     return std::string_view(l).substr(sinSangria && !l.empty() && l[0] == ' ' ? 1 : 0);
   };

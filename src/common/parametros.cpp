@@ -9,6 +9,7 @@
 #include "common/textio/grupos.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
+#include "records/despacho_semana.h"
 #include "records/sistema.h"
 #include "records/estado_corrida.h"
 #include "records/orimal.h"
@@ -111,22 +112,10 @@ void FijarValoresIniciales() {
   datosInterconexion.JANCXD = -1;
   datosInterconexion.JANCXF = -1;
 
-  ControlOrimal& c = controlOrimal;
-  c.NTDIM = 285;
-  c.NBGTDIM = 1475;
-  c.NBGHDIM = 3570;
-  c.NDARC = 3570;
-  c.NBLIQPDIM = 507;
-  c.NSBLOCDIM = 1;
-  c.NBLOCDIM = 38;
-  c.NBSUPDIM = 5205;
-  c.NDIM = 32760;
-  c.IECPEN = 0;
-  c.IPREP = 0;
-  c.IMP = 0;
-  c.TrabajoCambio = 0;
-  c.NUIMP = 6;
-  c.NUERR = 6;
+  FijarLimitesOrimal();
+
+  // The weekly loading warns of a row out of merit order once in each run.
+  OrdenMeritoAvisado = false;
 }
 
 // The items of PVORDA in the group's order, bound to where each lives.
@@ -255,6 +244,25 @@ int32_t LeerParametrosCorrida() {
 
   BorrarAcumuladosAnuales();
   return estado;
+}
+
+void FijarLimitesOrimal() {
+  ControlOrimal& c = controlOrimal;
+  c.NTDIM = 285;
+  c.NBGTDIM = 1475;
+  c.NBGHDIM = 3570;
+  c.NDARC = 3570;
+  c.NBLIQPDIM = 507;
+  c.NSBLOCDIM = 1;
+  c.NBLOCDIM = 38;
+  c.NBSUPDIM = 5205;
+  c.NDIM = 32760;
+  c.IECPEN = 0;
+  c.IPREP = 0;
+  c.IMP = 0;
+  c.TrabajoCambio = 0;
+  c.NUIMP = 6;
+  c.NUERR = 6;
 }
 
 }  // namespace vorda

@@ -17,6 +17,9 @@ namespace vorda {
 // read, or a count is above its limit (each reported in the run log): the model then ends.
 int32_t LeerParametrosCorrida();
 
+// The solver's capacities and controls as the run-parameter reader prepares them.
+void FijarLimitesOrimal();
+
 // Binds the items of PVORDA, in the group's order, to where each lives: `p` holds the run's
 // items, `x` the three that only a reader keeps (JANFOP, VSLDEBM, AVORDL) and `d` the counts and
 // series tables. The demand generator binds its own copies through the same list.

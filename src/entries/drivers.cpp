@@ -1,5 +1,7 @@
 #include "entries/drivers.h"
 
+#include <cerrno>
+#include <string>
 #include <string_view>
 
 #include "common/consola.h"
@@ -53,15 +55,23 @@ void CerrarUnidades() {
 void vordadll(int32_t caso, int32_t subcaso, double* estado, int32_t reportes) {
   datosCaso.caso = caso > 0 ? caso : 0;
   datosCaso.subcaso = subcaso > 0 ? subcaso : 0;
+  int32_t carpetaLogs = 0;  // why "logs" could not be made, for the logger's failure
   for (const char* d : {"internos", "report", "logs", "debug", "sctd", "sctd\\input", "sctd\\output",
-                        "sctd\\internos", "sctd\\logs"})
-    textio::CrearDirectorio(d);
+                        "sctd\\internos", "sctd\\logs"}) {
+    const int32_t st = textio::CrearDirectorio(d);
+    if (std::string_view(d) == "logs") carpetaLogs = st;
+  }
   ReportesActivos = reportes != 0;
 
   int32_t s = 0;
   inicializarlogger(s);
   if (s != 0) {
     EscribirLineaConsola("Error al Inicializar el Logger");
+    // Which folder, and why: the folder's own failure when it could not be made (a file of its
+    // name is no folder).
+    if (carpetaLogs == textio::EstadoDeErrno(EEXIST)) carpetaLogs = textio::EstadoDeErrno(ENOTDIR);
+    EscribirLineaConsola("No se puede escribir " + std::string(estadoLogger.nombreArchivo.trim()) +
+                         " en la carpeta logs: " + textio::CausaDeEstado(carpetaLogs != 0 ? carpetaLogs : s));
     if (estado) *estado = static_cast<double>(s);
     CerrarUnidades();
     return;

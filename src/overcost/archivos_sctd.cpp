@@ -71,7 +71,9 @@ bool SaltarEncabezadoSctd(int32_t unidad) {
 }
 
 void LoguearRegistroIlegible(std::string_view archivo, int32_t linea, int32_t estado) {
-  std::string s = estado == -1 ? "Error. 'Fin de archivo' al querer leer datos de " : "Error al querer leer datos de ";
+  // A record that the end of the file cuts is the end of file of this message.
+  const bool fin = estado == -1 || estado == textio::kErrorRegistroCortado;
+  std::string s = fin ? "Error. 'Fin de archivo' al querer leer datos de " : "Error al querer leer datos de ";
   s.append(archivo).append(" en la linea ").append(std::to_string(linea));
   EscribirLogSctd(s);
 }

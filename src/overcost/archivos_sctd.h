@@ -70,7 +70,8 @@ int LeerRegistroSctd(int32_t unidad, std::string_view archivo, F resto) {
   if (bien && st == 0) return 1;
   // A record cut by the end of the file, or a bad first value, is named by the line where the
   // record begins; any other bad value by its own line.
-  LoguearRegistroIlegible(archivo, (!bien || st == -1) ? inicio : actual, st == 0 ? textio::kErrorLibre : st);
+  const bool cortado = st == -1 || st == textio::kErrorRegistroCortado;
+  LoguearRegistroIlegible(archivo, (!bien || cortado) ? inicio : actual, st == 0 ? textio::kErrorLibre : st);
   return -1;
 }
 

@@ -60,6 +60,9 @@ struct Dimensiones {
   // Fuels with a stock: PVORDA gives the count of its initial-stock list (which the reader keeps
   // in ParametrosCorrida); the thermal data set it again for the "CN." fuels.
   int32_t NCN = 0;
+  // Fuel chronicles: the highest chronicle that "scnap" gives a stocked fuel, in any year and
+  // any call of the run (it only grows).
+  int32_t NZCN = 0;
   // Storage reservoirs: 0 after the run-parameter reader (its PVORDA value is the length of the
   // initial-level list, kept in ParametrosCorrida); the hydro interface file sets it each year.
   int32_t NSL = 0;

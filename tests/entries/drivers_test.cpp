@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "common/textio/unidades.h"
 #include "support/consola_captura.h"
 #include "support/fixture.h"
+#include "support/limites.h"
 
 namespace vorda {
 namespace {
@@ -19,6 +22,7 @@ using prueba::CapturarConsola;
 using prueba::EscribirArchivo;
 using prueba::LeerArchivo;
 using prueba::LlamadasConsola;
+using prueba::OlvidarConsola;
 
 // Stand-in programs: each records its call and returns the status chosen for it.
 struct Llamada {
@@ -148,16 +152,52 @@ TEST_F(Drivers, NoFreeLogNameStillRunsTheChain) {
   EXPECT_NE(c[7].find(" con            0 mensajes."), std::string::npos);
 }
 
+// The Part's line, then one that says which folder and why.
 TEST_F(Drivers, LoggerFailureEndsTheCallEarly) {
-  EscribirArchivo("logs", "un archivo donde va la carpeta");
-  CapturarConsola();
-  PonerSuplentes();
-  double estado = 0;
-  ::vordadll(0, 0, &estado, 0);
-  EXPECT_TRUE(llamadas.empty());
-  EXPECT_NE(estado, 0.0);
-  ASSERT_EQ(LlamadasConsola().size(), 1u);
-  EXPECT_EQ(LlamadasConsola()[0], "Error al Inicializar el Logger\r");
+  struct Caso {
+    const char* nombre;
+    void (*preparar)();
+    const char* porque;
+    bool permisos;  // needs file permissions to hold
+  } casos[] = {
+      {"a file where the folder goes", [] { EscribirArchivo("logs", "un archivo donde va la carpeta"); },
+       "no es una carpeta", false},
+#ifndef _WIN32  // a folder's read-only attribute does not keep files out of it there
+      {"a folder that cannot be written",
+       [] {
+         fs::create_directory("logs");
+         fs::permissions("logs", fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "permiso denegado", true},
+#endif
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::optional<prueba::PermisosDeArchivo> permisos;
+    if (c.permisos) {
+      permisos.emplace();
+      if (!permisos->Activo()) {
+        std::printf("skipped: %s\n", permisos->Razon().c_str());
+        continue;
+      }
+    }
+    std::error_code ec;
+    fs::permissions("logs", fs::perms::owner_all, ec);
+    fs::remove_all("logs", ec);
+    c.preparar();
+    llamadas.clear();
+    CapturarConsola();
+    OlvidarConsola();
+    PonerSuplentes();
+    double estado = 0;
+    ::vordadll(0, 0, &estado, 0);
+    EXPECT_TRUE(llamadas.empty());
+    EXPECT_NE(estado, 0.0);
+    ASSERT_EQ(LlamadasConsola().size(), 2u);
+    EXPECT_EQ(LlamadasConsola()[0], "Error al Inicializar el Logger\r");
+    EXPECT_EQ(LlamadasConsola()[1], std::string("No se puede escribir logs/log.log en la carpeta logs: ") + c.porque + "\r");
+    fs::permissions("logs", fs::perms::owner_all, ec);
+  }
 }
 
 TEST_F(Drivers, TavirdllRunsItsChainWithoutFoldersOrLog) {

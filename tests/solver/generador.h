@@ -1,4 +1,4 @@
-// Random problems of the solver's shape, and their solution by an independent LP solver (CLP).
+// Random problems of the solver's shape.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/problema_prueba.h"
+#include "solver/referencia_clp.h"
 
 namespace vorda::prueba {
 
@@ -20,16 +21,5 @@ struct Generado {
 
 // Draws one problem; the stream of problems is fixed by the generator's seed.
 Generado GenerarProblema(std::mt19937_64& rng);
-
-struct ResultadoReferencia {
-  bool factible = false;
-  bool optimo = false;
-  double objetivo = 0.0;
-  std::vector<double> dualesFilas;  // S/R rows
-  bool degenerado = true;           // duals of the S/R rows not unique
-};
-
-// Solves p with CLP's dual simplex, without presolve.
-ResultadoReferencia ResolverReferencia(const ProblemaP& p);
 
 }  // namespace vorda::prueba

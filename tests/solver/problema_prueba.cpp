@@ -2,28 +2,12 @@
 
 #include <cmath>
 
+#include "common/parametros.h"
 #include "solver/orimal.h"
 
 namespace vorda::prueba {
 
-void FijarLimites() {
-  ControlOrimal& C = controlOrimal;
-  C.NTDIM = 285;
-  C.NBGTDIM = 1475;
-  C.NBGHDIM = 3570;
-  C.NDARC = 3570;
-  C.NBLIQPDIM = 507;
-  C.NSBLOCDIM = 1;
-  C.NBLOCDIM = 38;
-  C.NBSUPDIM = 5205;
-  C.NDIM = 32760;
-  C.IECPEN = 0;
-  C.IPREP = 0;
-  C.IMP = 0;
-  C.TrabajoCambio = 0;
-  C.NUIMP = 6;
-  C.NUERR = 6;
-}
+void FijarLimites() { FijarLimitesOrimal(); }
 
 int NumeroGrupos(const ProblemaP& p) {
   int n = 0;
@@ -91,6 +75,27 @@ void Cargar(const ProblemaP& p) {
   }
   C.NBSUP = k;
   estadoOrimal.EstadoOrimal = 0;
+}
+
+ProblemaP LeerProblemaCargado() {
+  const ProblemaLP& P = problemaLP;
+  const ControlOrimal& C = controlOrimal;
+  ProblemaP p;
+  for (int t = 1; t <= C.NT; ++t) {
+    FilaP f{P.SECMEM(t), {}};
+    for (int g = P.IPTGT(t - 1) + 1; g <= P.IPTGT(t); ++g) f.grupos.push_back({P.PMGROU(g), P.CGROU(g)});
+    p.filas.push_back(f);
+  }
+  std::vector<std::vector<std::pair<int, float>>> coefs(static_cast<std::size_t>(C.NBGH) + 1);
+  for (int k = 1; k <= C.NBSUP; ++k) coefs[P.ICSUP(k)].push_back({P.ILSUP(k), P.COSUP(k)});
+  for (int b = 1; b <= C.NBLOC; ++b) {
+    BloqueP bl;
+    for (int v = P.JNDMUM(b - 1) + 1; v <= P.JNDMUM(b); ++v) bl.pcum.push_back(P.PCUM(v));
+    for (int a = P.JN(b - 1) + 1; a <= P.JN(b); ++a)
+      bl.arcos.push_back({P.MG1(a), P.MG2(a), P.BSUP(a), P.CCOUT(a), coefs[a]});
+    p.bloques.push_back(bl);
+  }
+  return p;
 }
 
 SolucionP LeerSolucion(const ProblemaP& p) {

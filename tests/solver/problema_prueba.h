@@ -41,6 +41,9 @@ struct ProblemaP {
 void FijarLimites();
 // Fills problemaLP and the counts of controlOrimal; EstadoOrimal := 0.
 void Cargar(const ProblemaP& p);
+// The problem that problemaLP and the counts of controlOrimal hold, as a caller loaded it (read
+// before a solve, which rewrites part of it); the extra coefficients of each arc in list order.
+ProblemaP LeerProblemaCargado();
 // Counts of a problem.
 int NumeroGrupos(const ProblemaP& p);
 int NumeroArcos(const ProblemaP& p);

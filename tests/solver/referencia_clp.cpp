@@ -1,8 +1,8 @@
-// The reference solution of a generated problem by an independent LP solver (CLP). Kept apart
-// from the generator because only the Linux build has CLP.
-#include <coin/ClpSimplex.hpp>
+// The reference solution of a problem by an independent LP solver (CLP). Kept apart from the
+// generator because only the Linux build has CLP.
+#include "solver/referencia_clp.h"
 
-#include "solver/generador.h"
+#include <coin/ClpSimplex.hpp>
 
 namespace vorda::prueba {
 

@@ -602,6 +602,9 @@ struct Escritor::Impl {
   Control k;
   std::string rec;  // the current record
   std::size_t pos = 0;
+  bool conNoFinitos = false;        // NaN and infinities written as they are, on request
+  bool noFinitoEnRegistro = false;  // a non-finite value went into the record in progress
+  bool noFinitoEnSentencia = false;
 
   void Soltar() {
     f.reset();
@@ -614,6 +617,9 @@ struct Escritor::Impl {
     rec.clear();
     pos = 0;
     primero = true;
+    conNoFinitos = false;
+    noFinitoEnRegistro = false;
+    noFinitoEnSentencia = false;
     const FormatoCompilado* c = fmt.Compilado();
     if (!c) return kErrorFormato;
     f = c->shared_from_this();
@@ -669,6 +675,7 @@ struct Escritor::Impl {
     switch (destino) {
       case Destino::Unidad:
         st = EscribirRegistro(unidad, rec);
+        if (st == 0 && noFinitoEnRegistro) MarcarFalla(unidad, kErrorNoFinito);
         break;
       case Destino::Cadena:
         if (!primero) cadena->push_back('\n');
@@ -685,6 +692,7 @@ struct Escritor::Impl {
     primero = false;
     rec.clear();
     pos = 0;
+    noFinitoEnRegistro = false;
     return st;
   }
   int NuevoRegistro() {
@@ -717,6 +725,11 @@ struct Escritor::Impl {
     const int32_t w = op.conAncho ? op.w : kAnchoEntero;
     char* p = nullptr;
     if (w == 0) {
+      // The least width that is not asterisks is one column, a blank for a zero under I0.0.
+      if (n == 0) {
+        *Campo(1) = ' ';
+        return;
+      }
       p = Campo(n);
     } else {
       const auto uw = static_cast<std::size_t>(w);
@@ -793,9 +806,18 @@ struct Escritor::Impl {
     Asteriscos(campo, w);
   }
 
+  // A NaN or an infinity is no number for any file: it is written as asterisks (as many as the
+  // least width would give its text) and fails the record, unless the statement asked to
+  // write such values as the reference runtime does.
   void EditarNoFinito(double x, int32_t w) {
     char s[16];
     const std::size_t n = NoFinito(x, w, s);
+    if (!conNoFinitos) {
+      noFinitoEnRegistro = true;
+      noFinitoEnSentencia = true;
+      if (w == 0) return Asteriscos(Campo(n), static_cast<int32_t>(n));
+      return Asteriscos(Campo(static_cast<std::size_t>(w)), w);
+    }
     if (w == 0) return Poner(s, n);
     char* campo = Campo(static_cast<std::size_t>(w));
     if ((std::isnan(x) && w < 3) || (std::signbit(x) && !std::isnan(x) && w < 4) || w < 3)
@@ -1043,10 +1065,16 @@ Escritor& Escritor::operator<<(std::string_view v) {
   return *this;
 }
 
+Escritor& Escritor::ConNoFinitos() {
+  p_->conNoFinitos = true;
+  return *this;
+}
+
 int Escritor::Terminar() {
   if (terminado_) return estado_;
   terminado_ = true;
   if (estado_ == 0) estado_ = p_->Terminar();
+  if (estado_ == 0 && p_->noFinitoEnSentencia) estado_ = kErrorNoFinito;
   Devolver(p_);
   return estado_;
 }
@@ -1247,7 +1275,8 @@ struct Lector::Impl {
     }
     const int st = LeerRegistro(unidad, buf);
     rec = buf;
-    return st;
+    // The statement has its first record: a file that ends before the next one cuts it.
+    return st == -1 ? kErrorRegistroCortado : st;
   }
 
   // The part of the next w columns that the record holds; the rest reads as blanks.

@@ -11,12 +11,21 @@
 // value (ties to even on the exact binary value), with a 0 before the point only where the
 // field has room; Ew.d is [-]0.ddddE+xx (a three-digit exponent drops the "E"); negative zero
 // keeps its sign. A write of no values still ends its record; literals after the last value
-// are written up to the next value descriptor.
+// are written up to the next value descriptor. Iw.0 writes a zero as w blanks, and I0.0 as one.
+// A NaN or an infinity given to an F, E, D or G field (and so to a free-form real) is no
+// number for any file: the field is written as asterisks, the unit the record goes to is
+// failed (kErrorNoFinito, see FallaUnidad) and the statement's status is kErrorNoFinito; a
+// writer whose file marks missing values as NaN on purpose asks for them (ConNoFinitos).
 //
 // Input: blanks inside a numeric field are ignored, an all-blank field is 0, a field without a
 // decimal point takes its last d digits as decimals under F/E/D/G, exponents may be written
 // "1.5E3", "1.5D3", "1.5E+3" or "1.5+3"; a record shorter than the layout reads as padded with
-// blanks; "/" goes on to the next record.
+// blanks (its missing fields are 0); "/" goes on to the next record. A field that is not a
+// number of its descriptor, or that is beyond its variable's range (an integer past its bits, a
+// real past the largest finite value of its type), is an error status (kErrorCampo), never an
+// infinity, a NaN or a silent 0; "NaN" and "Inf" are no numbers. A statement whose file ends
+// before a further record that "/" or reversion asks for ends with kErrorRegistroCortado, not
+// with an end of file: that record is cut.
 //
 // Also: T, TL and TR move to a column; I0, I0.m and F0.d take the least width. Without a width
 // I is 12 characters, L is 1, and F, E, D and G are 15.7 for a 32-bit real and 25.16 for a
@@ -33,6 +42,7 @@
 #include <string_view>
 
 #include "base/texto.h"
+#include "common/textio/unidades.h"
 
 namespace vorda::textio {
 
@@ -95,7 +105,12 @@ class Escritor {
     return *this;
   }
 
-  int Terminar();  // status: 0, or > 0
+  // NaN and infinities are written as the reference runtime writes them ("NaN", "Infinity" or
+  // "Inf" right-aligned) instead of asterisks, and fail nothing: only for the reports whose
+  // rows mark a missing month so.
+  Escritor& ConNoFinitos();
+
+  int Terminar();  // status: 0, or > 0 (kErrorNoFinito after a non-finite value)
   int Estado() const { return estado_; }
 
   struct Impl;

@@ -15,7 +15,13 @@
 // rest of the last line is passed over; "/" ends the record early (later values keep their
 // value); repeat counts r*v and r* (null values); an empty value between two commas is null
 // and leaves its variable as it was; logicals T, F, .TRUE., .FALSE.; integers take no
-// decimal point; reals take any number form ("1", "1.", ".5", "1e3", "1d3").
+// decimal point; reals take any number form ("1", "1.", ".5", "1e3", "1d3"), within the finite
+// range of their type ("NaN", "Inf" and 1e40 for a 32-bit real are errors). A file that ends
+// before a record's first value is its end (-1); one that ends after it cuts the record
+// (kErrorRegistroCortado), whether the record is one line or several. A text in memory that
+// holds fewer values than asked for gives -1.
+//
+// A non-finite real written free-form is asterisks and fails its unit, as under the layouts.
 #pragma once
 
 #include <cstdint>
@@ -88,9 +94,13 @@ class LectorLibre {
     for (auto& v : vs) *this >> v;
     return *this;
   }
-  // Status 0, -1 end of file (before all values were read), > 0 error.
+  // Status 0, -1 end of file (before the record's first value; for a text, before all
+  // values), > 0 error (kErrorRegistroCortado when a file ends inside the record).
   int Terminar();
   int Estado() const;
+  // The line where the record's first value stands (0 before it): a record of several lines is
+  // named by it.
+  int PrimeraLinea() const;
 
   struct Impl;
 

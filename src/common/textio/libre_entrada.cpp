@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "common/textio/libre.h"
+#include "common/textio/unidades.h"
 #include "common/textio/valores.h"
 
 namespace vorda::textio {
@@ -10,7 +11,7 @@ using detalle::Escaner;
 using detalle::Valor;
 
 struct LectorLibre::Impl {
-  explicit Impl(int unidad) : escaner(unidad, false) {}
+  explicit Impl(int unidad) : escaner(unidad, false), deArchivo(true) {}
   explicit Impl(std::string_view interno) : escaner(interno, Escaner::Origen::TextoUnRegistro, false) {}
 
   // Hands the next value to `asignar` unless the statement already ended; a null, or a value
@@ -21,8 +22,10 @@ struct LectorLibre::Impl {
     const Valor v = escaner.SiguienteValor();
     switch (v.clase) {
       case Valor::Clase::Fin:
-        estado = v.estado;
-        break;
+        // The end of a file after the record's first value cuts the record: it is no end. A
+        // text in memory that holds fewer values than asked for just ends.
+        estado = v.estado == -1 && tomados > 0 && deArchivo ? kErrorRegistroCortado : v.estado;
+        return;
       case Valor::Clase::Error:
         estado = kErrorLibre;
         break;
@@ -35,6 +38,7 @@ struct LectorLibre::Impl {
         if (!asignar(v)) estado = kErrorLibre;
         break;
     }
+    if (tomados++ == 0) primeraLinea = v.linea;
   }
 
   template <class T>
@@ -61,6 +65,9 @@ struct LectorLibre::Impl {
   Escaner escaner;
   int estado = 0;
   bool barra = false;
+  int tomados = 0;  // values of the record taken so far, nulls included
+  bool deArchivo = false;
+  int primeraLinea = 0;
 };
 
 LectorLibre::LectorLibre(int unidad) : p_(std::make_unique<Impl>(unidad)) {}
@@ -129,5 +136,7 @@ int LectorLibre::Terminar() {
 }
 
 int LectorLibre::Estado() const { return p_->estado; }
+
+int LectorLibre::PrimeraLinea() const { return p_->primeraLinea; }
 
 }  // namespace vorda::textio

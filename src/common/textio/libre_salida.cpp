@@ -40,18 +40,29 @@ struct EscritorLibre::Impl {
   std::string linea;  // the record in progress, its leading blank included
   std::string pieza;  // one edited real
   int estado = 0;
+  bool noFinitoEnLinea = false;  // a real of the line in progress was not finite
 
   void Iniciar() {
     linea.assign(1, ' ');
     estado = 0;
+    noFinitoEnLinea = false;
+  }
+
+  void EscribirLinea() {
+    int st = EscribirRegistro(unidad, linea);
+    if (st == 0 && noFinitoEnLinea) {
+      MarcarFalla(unidad, kErrorNoFinito);
+      st = kErrorNoFinito;
+    }
+    if (estado == 0) estado = st;
+    noFinitoEnLinea = false;
   }
 
   void Agregar(const char* s, std::size_t n) {
     // Only a record on a unit breaks, and only after something has been written on the line;
     // a value longer than a line then stands alone on the continuation line.
     if (destino == Destino::Unidad && linea.size() + n > kColumnas && linea.size() > 1) {
-      const int st = EscribirRegistro(unidad, linea);
-      if (estado == 0) estado = st;
+      EscribirLinea();
       linea.assign(1, ' ');
     }
     linea.append(s, n);
@@ -70,21 +81,25 @@ struct EscritorLibre::Impl {
 
   void Real(const Formato& f, double v, bool simple) {
     pieza.clear();
+    int st = 0;
     {
       Escritor e(&pieza, f);
       if (simple) e << static_cast<float>(v);
       else e << v;
+      st = e.Terminar();
     }
     Agregar(pieza.data(), pieza.size());
+    if (st == kErrorNoFinito) {
+      noFinitoEnLinea = true;
+      if (destino != Destino::Unidad && estado == 0) estado = kErrorNoFinito;
+    }
   }
 
   int Terminar() {
     switch (destino) {
-      case Destino::Unidad: {
-        const int st = EscribirRegistro(unidad, linea);
-        if (estado == 0) estado = st;
+      case Destino::Unidad:
+        EscribirLinea();
         break;
-      }
       case Destino::Interno: {
         const std::size_t n = linea.size() < interno.size() ? linea.size() : interno.size();
         if (n) std::memcpy(interno.data(), linea.data(), n);

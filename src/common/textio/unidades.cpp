@@ -1,5 +1,6 @@
 #include "common/textio/unidades.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cctype>
@@ -22,7 +23,10 @@ struct Unidad {
   std::string absoluta;   // the same from the root, to recognise the file after a change of directory
   bool escribiendo = false;  // last operation was a write
   bool scratch = false;
+  bool soloLectura = false;  // an open to read of a file that cannot be written
   int registros = 0;      // records read since open or rewind
+  int escritos = 0;       // records written since open
+  FallaUnidad falla;      // the first failure of a write, flush or close
 };
 
 // Units 0, 5 and 6 are the standard streams and never enter this table.
@@ -79,7 +83,7 @@ std::FILE* StdStream(int unidad) {
 
 bool EsEstado(std::string_view e, const char* w) { return IgualSinCaso(SinBlancosFinales(e), w); }
 
-int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
+int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado, Para para) {
   const std::string ruta = ResolverRuta(nombre);
   const sistema::Tipo tipo = sistema::TipoDe(ruta);
   const bool existe = tipo != sistema::Tipo::Ninguno;
@@ -98,9 +102,11 @@ int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
   }
   errno = 0;
   std::FILE* f = sistema::AbrirArchivo(ruta, modo);
-  if (!f && (std::strcmp(modo, "r+b") == 0) && (errno == EACCES || errno == EROFS)) {
+  bool soloLectura = false;
+  if (!f && para == Para::Leer && (std::strcmp(modo, "r+b") == 0) && (errno == EACCES || errno == EROFS)) {
     errno = 0;
     f = sistema::AbrirArchivo(ruta, "rb");  // read-only inputs can still be read
+    soloLectura = true;
   }
   if (!f) return EstadoDeErrno(errno ? errno : EIO);
   u.f = f;
@@ -109,14 +115,36 @@ int AbrirEn(Unidad& u, const std::string& nombre, std::string_view estado) {
   u.absoluta = Absoluta(ruta);
   u.escribiendo = false;
   u.scratch = EsEstado(estado, "scratch");
+  u.soloLectura = soloLectura;
   u.registros = 0;
+  u.escritos = 0;
+  u.falla = FallaUnidad{};
   return 0;
 }
 
-void CerrarUnidad(Unidad& u) {
-  if (u.f) std::fclose(u.f);
+// The first failure is the one kept: what follows it is usually its consequence.
+void Fallar(Unidad& u, int estado, int registro) {
+  if (u.falla.estado != 0 || estado == 0) return;
+  u.falla.estado = estado;
+  u.falla.nombre = u.nombre;
+  u.falla.registro = registro;
+  u.falla.causa = CausaDeEstado(estado);
+}
+
+int EstadoDeEscritura() { return EstadoDeErrno(errno ? errno : EIO); }
+
+// Closes the unit; the first failure of its writes, flush and close.
+FallaUnidad CerrarUnidad(Unidad& u) {
+  if (u.f) {
+    errno = 0;
+    if (std::fflush(u.f) != 0 && !u.soloLectura) Fallar(u, EstadoDeEscritura(), u.escritos);
+    errno = 0;
+    if (std::fclose(u.f) != 0 && !u.soloLectura) Fallar(u, EstadoDeEscritura(), u.escritos);
+  }
   if (u.scratch) std::remove(u.ruta.c_str());
+  FallaUnidad falla = std::move(u.falla);
   u = Unidad{};
+  return falla;
 }
 
 // The unit for a write, connected to its default file when it holds nothing.
@@ -125,11 +153,23 @@ Unidad* ParaEscribir(int unidad, int& estado) {
   auto it = t.find(unidad);
   if (it == t.end() || !it->second.f) {
     Unidad u;
-    estado = AbrirEn(u, "fort." + std::to_string(unidad), "replace");
-    if (estado != 0) return nullptr;
+    estado = AbrirEn(u, "fort." + std::to_string(unidad), "replace", Para::Escribir);
+    if (estado != 0) {
+      // Nothing holds the unit, but its close must still tell what was not written.
+      Unidad& fallida = t[unidad];
+      if (fallida.nombre.empty()) fallida.nombre = "fort." + std::to_string(unidad);
+      Fallar(fallida, estado, fallida.escritos + 1);
+      return nullptr;
+    }
     it = t.insert_or_assign(unidad, std::move(u)).first;
   }
   Unidad& u = it->second;
+  if (u.soloLectura) {
+    // Opened to be read: the file cannot be written, and nothing written may be lost unseen.
+    estado = EstadoDeErrno(EACCES);
+    Fallar(u, estado, u.escritos + 1);
+    return nullptr;
+  }
   if (!u.escribiendo) {
     // A sequential write ends the file after the record written.
     sistema::TruncarEnPosicion(u.f);
@@ -181,7 +221,7 @@ int CrearDirectorio(std::string_view nombre) {
   return EstadoDeErrno(sistema::CrearUnDirectorio(r));
 }
 
-int Abrir(int unidad, std::string_view nombre, std::string_view estado) {
+int Abrir(int unidad, std::string_view nombre, std::string_view estado, Para para) {
   if (StdStream(unidad) || unidad == 5) return 0;
   const std::string n = Normalizar(nombre);
   if (n.empty()) return EstadoDeErrno(ENOENT);
@@ -192,29 +232,57 @@ int Abrir(int unidad, std::string_view nombre, std::string_view estado) {
     CerrarUnidad(it->second);
   }
   Unidad u;
-  const int st = AbrirEn(u, n, estado);
+  const int st = AbrirEn(u, n, estado, para);
   if (st != 0) {
     t.erase(unidad);
     return st;
   }
+  // The messages name the file as the program named it ("internos\gendm").
+  const std::string_view dado = SinBlancosFinales(nombre);
+  u.nombre.assign(dado.substr(std::min(dado.find_first_not_of(' '), dado.size())));
   t.insert_or_assign(unidad, std::move(u));
   return 0;
 }
 
-int Cerrar(int unidad) {
+int Cerrar(int unidad, FallaUnidad* falla) {
   auto& t = Tabla();
   auto it = t.find(unidad);
-  if (it == t.end()) return 0;
-  CerrarUnidad(it->second);
+  if (it == t.end()) {
+    if (falla) *falla = FallaUnidad{};
+    return 0;
+  }
+  FallaUnidad f = CerrarUnidad(it->second);
   t.erase(it);
-  return 0;
+  const int estado = f.estado;
+  if (falla) *falla = std::move(f);
+  return estado;
+}
+
+FallaUnidad FallaDeUnidad(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  return it == t.end() ? FallaUnidad{} : it->second.falla;
+}
+
+void MarcarFalla(int unidad, int estado) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  if (it != t.end() && it->second.f) Fallar(it->second, estado, it->second.escritos);
+}
+
+int RegistrosEscritos(int unidad) {
+  auto& t = Tabla();
+  auto it = t.find(unidad);
+  return it == t.end() ? 0 : it->second.escritos;
 }
 
 int Rebobinar(int unidad) {
   auto& t = Tabla();
   auto it = t.find(unidad);
   if (it == t.end() || !it->second.f) return 0;
-  std::fflush(it->second.f);
+  errno = 0;
+  if (it->second.escribiendo && std::fflush(it->second.f) != 0)
+    Fallar(it->second, EstadoDeEscritura(), it->second.escritos);
   std::rewind(it->second.f);
   it->second.escribiendo = false;
   it->second.registros = 0;
@@ -231,7 +299,7 @@ bool EstaConectada(int unidad) {
 std::string NombreConectado(int unidad) {
   auto& t = Tabla();
   auto it = t.find(unidad);
-  return it == t.end() ? std::string() : it->second.nombre;
+  return it == t.end() || !it->second.f ? std::string() : it->second.nombre;
 }
 
 void VaciarYCerrarTodas() {
@@ -259,7 +327,7 @@ int LeerRegistro(int unidad, std::string& registro) {
     auto it = t.find(unidad);
     if (it == t.end() || !it->second.f) {
       Unidad nu;
-      const int st = AbrirEn(nu, "fort." + std::to_string(unidad), "old");
+      const int st = AbrirEn(nu, "fort." + std::to_string(unidad), "old", Para::Leer);
       if (st != 0) return st;
       it = t.insert_or_assign(unidad, std::move(nu)).first;
     }
@@ -300,8 +368,13 @@ int EscribirRegistro(int unidad, std::string_view texto) {
   int estado = 0;
   Unidad* u = ParaEscribir(unidad, estado);
   if (!u) return estado;
-  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size() || std::fputc('\n', u->f) == EOF)
-    return EstadoDeErrno(errno ? errno : EIO);
+  errno = 0;
+  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size() || std::fputc('\n', u->f) == EOF) {
+    estado = EstadoDeEscritura();
+    Fallar(*u, estado, u->escritos + 1);
+    return estado;
+  }
+  ++u->escritos;
   return 0;
 }
 
@@ -313,7 +386,12 @@ int EscribirSinFin(int unidad, std::string_view texto) {
   int estado = 0;
   Unidad* u = ParaEscribir(unidad, estado);
   if (!u) return estado;
-  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size()) return EstadoDeErrno(errno ? errno : EIO);
+  errno = 0;
+  if (std::fwrite(texto.data(), 1, texto.size(), u->f) != texto.size()) {
+    estado = EstadoDeEscritura();
+    Fallar(*u, estado, u->escritos + 1);
+    return estado;
+  }
   return 0;
 }
 

@@ -33,14 +33,16 @@ int32_t LeerEnergiasMensuales(int32_t anio) {
   E.EnergiaMensualSector.Llenar(0.0f);
   textio::Rebobinar(u::kEsrmo);
   std::string titulo;
-  if (textio::LeerRegistro(u::kEsrmo, titulo) != 0) return 0;
-  for (;;) {
+  // Asked for (BMOENE 1) and empty, every monthly energy would be 0.
+  if (textio::LeerRegistro(u::kEsrmo, titulo) != 0) return ArchivoVacioGendm(archivo);
+  for (int32_t leidos = 0;; ++leidos) {
     Texto<8> nombre;
     int32_t a_ = 0;
     Arreglo<float, 1, 12> v;
     LectorLibre l(u::kEsrmo);
     l >> nombre >> a_ >> std::span<float>(v.data(), 12);
     const int st = l.Terminar();
+    if (st < 0 && leidos == 0) return ArchivoVacioGendm(archivo);
     if (st < 0) break;
     if (st > 0) return ErrorDeLectura(archivo, u::kEsrmo);
     if (a_ != anio) continue;
@@ -172,7 +174,8 @@ void LeerHistorico(int32_t anio) {
   textio::Cerrar(u::kHistorico);
   if (st != 0) {
     E.HistoricoSemanaBloque.Llenar(0.0f);
-    if (st < 0)
+    // A week that the end of the file cuts is a file short of its weeks too.
+    if (st < 0 || st == textio::kErrorRegistroCortado)
       LoguearErrorGendm("GENDM: '" + nombre + "' termina en la linea " + std::to_string(linea) + " sin sus " +
                         std::to_string(D.NTEDM) + " semanas: el historico del anio no se suma.");
     else

@@ -294,14 +294,16 @@ int32_t LeerPerfiles() {
   Texto<3> temporadaRecordada;
   int32_t temporada = 0, tipo = 0;
   std::string titulo;
-  if (textio::LeerRegistro(u::kPdmtyp, titulo) != 0) return 0;
-  for (;;) {
+  // Without profiles every demand of the run would be 0.
+  if (textio::LeerRegistro(u::kPdmtyp, titulo) != 0) return ArchivoVacioGendm(archivo);
+  for (int32_t leidos = 0;; ++leidos) {
     Texto<8> nombre;
     Texto<3> codTemporada, codTipo;
     Arreglo<float, 1, 24> v;
     LectorLibre l(u::kPdmtyp);
     l >> nombre >> codTemporada >> codTipo >> std::span<float>(v.data(), 24);
     const int st = l.Terminar();
+    if (st < 0 && leidos == 0) return ArchivoVacioGendm(archivo);
     if (st < 0) break;
     if (st > 0) return FueraDeTabla("GENDM: Error al leer '" + std::string(archivo) + "' en la linea " +
                                     Linea(u::kPdmtyp) + ".");
@@ -353,13 +355,16 @@ int32_t LeerCoeficientesSemanales() {
   for (int32_t k = 1; k <= P.NSR; ++k)
     for (int w = 1; w <= 52; ++w) S.CoeficienteSemana(w, k) = 0.0f;
   std::string titulo;
-  if (textio::LeerRegistro(u::kTsean, titulo) == 0) {
-    for (;;) {
+  // Asked for (BTSEAN 1) and empty, the weekly coefficients would all be 0.
+  if (textio::LeerRegistro(u::kTsean, titulo) != 0) return ArchivoVacioGendm(archivo);
+  {
+    for (int32_t leidos = 0;; ++leidos) {
       Texto<8> nombre;
       Arreglo<float, 1, 52> v;
       LectorLibre l(u::kTsean);
       l >> nombre >> std::span<float>(v.data(), 52);
       const int st = l.Terminar();
+      if (st < 0 && leidos == 0) return ArchivoVacioGendm(archivo);
       if (st < 0) break;
       if (st > 0) return FueraDeTabla("GENDM: Error al leer '" + std::string(archivo) + "' en la linea " +
                                       Linea(u::kTsean) + ".");
@@ -401,14 +406,17 @@ int32_t LeerEnergiasAnuales() {
   S.NumeroAniosEdm = 0;
   int32_t anterior = -10000, menor = 100000, mayor = -1;
   std::string titulo;
-  if (textio::LeerRegistro(u::kEdm, titulo) == 0) {
-    for (;;) {
+  // Without annual energies every demand of the run would be 0.
+  if (textio::LeerRegistro(u::kEdm, titulo) != 0) return ArchivoVacioGendm(archivo);
+  {
+    for (int32_t leidos = 0;; ++leidos) {
       Texto<8> nombre;
       int32_t anio = 0;
       float energia = 0.0f;
       LectorLibre l(u::kEdm);
       l >> nombre >> anio >> energia;
       const int st = l.Terminar();
+      if (st < 0 && leidos == 0) return ArchivoVacioGendm(archivo);
       if (st < 0) break;
       if (st > 0) return FueraDeTabla("GENDM: Error al leer '" + std::string(archivo) + "' en la linea " +
                                       Linea(u::kEdm) + ".");
@@ -479,8 +487,9 @@ int32_t LeerAgentes() {
   P.ASR.Llenar(Texto<8>());
   P.ARGSR.Llenar(Texto<8>());
   std::string titulo;
-  if (textio::LeerRegistro(u::kAgentes, titulo) != 0) return 0;
-  for (;;) {
+  // The agents variant takes its sectors from here: none, and the run would have no demand.
+  if (textio::LeerRegistro(u::kAgentes, titulo) != 0) return ArchivoVacioGendm("agentes");
+  for (int32_t leidos = 0;; ++leidos) {
     Texto<8> nombre;
     Texto<3> region;
     float participacion = 0, conexion = 0, xdmtyp = 0, xdmsig = 0, divisor = 0;
@@ -489,6 +498,7 @@ int32_t LeerAgentes() {
     l >> nombre >> region >> participacion >> coeficiente >> serie >> conexion >> xdmtyp >> xdmsig >> divisor >>
         agfact;
     const int st = l.Terminar();
+    if (st < 0 && leidos == 0) return ArchivoVacioGendm("agentes");
     if (st < 0) break;
     if (st > 0) return FueraDeTabla("GENDM: Error al leer 'agentes' en la linea " + Linea(u::kAgentes) + ".");
     const int32_t s = P.NSR + 1;

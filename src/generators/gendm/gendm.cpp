@@ -25,31 +25,47 @@ void LoguearErrorGendm(std::string_view mensaje) {
   LoguearErrorPrograma();
 }
 
+void CerrarSalidaGendm(int unidad) {
+  if (CerrarSalida(unidad) != 0) estadoGendm.FallaPendiente = true;
+}
+
+int32_t ArchivoVacioGendm(std::string_view archivo) {
+  InformarArchivoVacio(archivo);
+  return -1;
+}
+
+void ArchivoVacioConFallaPendiente(std::string_view archivo) {
+  InformarArchivoVacio(archivo);
+  estadoGendm.FallaPendiente = true;
+}
+
 namespace {
 
 // Every unit GENDM may have opened, the plain order of the original first; a second run in the
-// same process then reads "agentes" and "agcofcua" from their start.
+// same process then reads "agentes" and "agcofcua" from their start. The outputs are checked as
+// they are closed.
 void CerrarArchivosGendm() {
   for (int unidad : {u::kFact, u::kPgendm, u::kTsean, u::kPdmtyp, u::kEdm, u::kEsrmo}) textio::Cerrar(unidad);
-  if (estadoGendm.UnidadInternos > 0) textio::Cerrar(estadoGendm.UnidadInternos);
+  if (estadoGendm.UnidadInternos > 0) CerrarSalidaGendm(estadoGendm.UnidadInternos);
   for (int unidad : {u::kAjusde, u::kDeltat, u::kCofcua, u::kTemphi, u::kBlohor, u::kSdemt, u::kGendmCsv,
                      u::kErrores, u::kAgentes, u::kAgcofcua, u::kAgfact, u::kHistorico, u::kBlohorv, u::kPdembh,
                      u::kSiniDM, u::kPvorda})
-    textio::Cerrar(unidad);
+    CerrarSalidaGendm(unidad);
   estadoGendm.UnidadInternos = -1;
   estadoGendm.ReportesBloque = false;
 }
 
+// A run whose files were not all written ends as a failed one, whatever it computed.
 int32_t Terminar(int32_t estado) {
   CerrarArchivosGendm();
-  return estado;
+  return estado == 0 && estadoGendm.FallaPendiente ? -1 : estado;
 }
 
-bool AbrirEntrada(int unidad, const char* nombre, const char* estado) {
+bool AbrirEntrada(int unidad, const char* nombre, const char* estado, textio::Para para = textio::Para::Leer) {
   // Names pass through the program's 80-character name buffer.
   char buffer[80];
   CopiarTexto(nombre, buffer, sizeof buffer);
-  if (textio::Abrir(unidad, std::string_view(buffer, sizeof buffer), estado) == 0) return true;
+  if (textio::Abrir(unidad, std::string_view(buffer, sizeof buffer), estado, para) == 0) return true;
   LoguearErrorGendm("GENDM: Error al abrir '" + std::string(nombre) + "'.");
   return false;
 }
@@ -60,8 +76,9 @@ int32_t Correr(int32_t numero, int32_t caso) {
   else datosCaso.caso = caso;
   G.TextoCaso = ConvertirTresDigitos(datosCaso.caso);
   NumeroPrograma = numero;
+  G.FallaPendiente = false;
 
-  if (!AbrirEntrada(u::kErrores, "errGenDM363.sal", "unknown")) return Terminar(-1);
+  if (!AbrirEntrada(u::kErrores, "errGenDM363.sal", "unknown", textio::Para::Escribir)) return Terminar(-1);
   if (textio::Existe("Corre_GENDM.NO")) {
     EscribirConsolaYLog("GENDM: ---");
     return Terminar(0);
@@ -78,14 +95,15 @@ int32_t Correr(int32_t numero, int32_t caso) {
     int unidad;
     const char* nombre;
     const char* estado;
+    textio::Para para = textio::Para::Leer;
   } entradas[] = {{u::kPgendm, "pgendm", "old"},   {u::kTsean, "tsean", "old"},       {u::kPdmtyp, "pdmtyp", "old"},
                   {u::kEdm, "edm", "old"},         {u::kEsrmo, "esrmo", "old"},       {u::kAgentes, "agentes", "unknown"},
                   {u::kAgcofcua, "agcofcua", "unknown"}, {u::kPvorda, "pvorda", "unknown"},
                   {u::kAjusde, "ajusde", "unknown"},     {u::kDeltat, "deltat", "unknown"},
                   {u::kCofcua, "cofcua", "unknown"},     {u::kTemphi, "temphi", "unknown"},
-                  {u::kFact, "fact", "old"},             {u::kSdemt, "sdemt", "unknown"}};
+                  {u::kFact, "fact", "old"},             {u::kSdemt, "sdemt", "unknown", textio::Para::Escribir}};
   for (const auto& e : entradas)
-    if (!AbrirEntrada(e.unidad, e.nombre, e.estado)) return Terminar(-1);
+    if (!AbrirEntrada(e.unidad, e.nombre, e.estado, e.para)) return Terminar(-1);
 
   if (LeerEntradasDemanda() != 0) return Terminar(-1);
 

@@ -207,8 +207,18 @@ struct EstadoGendm {
   int32_t UnidadInternos = -1;  // "internos\gendm", from the unit counter
   Texto<3> TextoCaso;           // the case number in three digits, for report names
   bool ReportesBloque = false;  // BLOHOR.CSV and BLOHORV.CSV are open
+  // A failure after which the run goes on, as the program's steps say, but cannot end with 0:
+  // an output that could not be opened or written, required input data lost.
+  bool FallaPendiente = false;
 };
 extern EstadoGendm estadoGendm;
+// Closes an output of GENDM through the common check; a failure makes the run fail.
+void CerrarSalidaGendm(int unidad);
+// A data file whose records the run needs and that holds none: reported by name, status -1.
+int32_t ArchivoVacioGendm(std::string_view archivo);
+// The same for a file whose emptiness the later steps report in their own words: the run goes
+// on and fails at its end.
+void ArchivoVacioConFallaPendiente(std::string_view archivo);
 
 // The value of sector j at hour number n = 24 (day - 1) + hour of the year.
 inline float& ValorHora(int n, int j) {

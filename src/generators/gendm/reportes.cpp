@@ -20,10 +20,11 @@ ReportesDemanda reportesDemanda;
 
 namespace {
 
-// A report that cannot be opened is reported and not written.
+// A report that cannot be opened is reported and not written; the run then fails.
 bool AbrirReporte(int unidad, const std::string& nombre) {
-  if (textio::Abrir(unidad, nombre, "unknown") == 0) return true;
+  if (textio::Abrir(unidad, nombre, "unknown", textio::Para::Escribir) == 0) return true;
   LoguearErrorGendm("GENDM: Error al abrir '" + nombre + "': el reporte no se escribe.");
+  estadoGendm.FallaPendiente = true;
   return false;
 }
 
@@ -51,7 +52,7 @@ void AbrirReportesBloque() {
   G.ReportesBloque = false;
   if (!AbrirReporte(u::kBlohor, "report/BLOHOR.CSV")) return;
   if (!AbrirReporte(u::kBlohorv, "report/BLOHORV.CSV")) {
-    textio::Cerrar(u::kBlohor);
+    CerrarSalidaGendm(u::kBlohor);
     return;
   }
   G.ReportesBloque = true;
@@ -83,7 +84,7 @@ void EscribirSiniDM() {
   textio::EscribirLibre(u::kSiniDM, "XXX");
   textio::EscribirLibre(u::kSiniDM, D.PrimerAnio, 1, D.UltimoAnio, 52, 1, D.NZD);
   for (int32_t p = 1; p <= D.NPO; ++p) textio::EscribirLibre(u::kSiniDM, D.NHE(p));
-  textio::Cerrar(u::kSiniDM);
+  CerrarSalidaGendm(u::kSiniDM);
 }
 
 bool ReportePorAgenteActivo(int32_t anio) {
@@ -136,7 +137,7 @@ void EscribirReportePorAgente(int32_t anio) {
           << std::span<const double>(v.data(), 52);
         e.Terminar();
       }
-  textio::Cerrar(u::kPdembh);
+  CerrarSalidaGendm(u::kPdembh);
 }
 
 void EscribirReportesBloque(int32_t anio) {

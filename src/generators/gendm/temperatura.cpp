@@ -3,6 +3,7 @@
 // once per run, and the yearly series built with them on the hours of the sorted order.
 #include <string>
 
+#include "common/archivos.h"
 #include "common/consola.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
@@ -31,9 +32,12 @@ int32_t LeerTemphi() {
   M.TemperaturaSerie.Llenar(0.0f);
   int32_t ultima = 0;
   std::string titulo;
+  // The model's temperatures come only from here: an empty file is named before the count's
+  // message, and the run goes on to fail at its end.
+  int32_t leidos = 0;
   if (textio::LeerRegistro(u::kTemphi, titulo) == 0) {
     Arreglo<float, 1, 52> v;
-    for (;;) {
+    for (;; ++leidos) {
       int32_t c = 0, i = 0;
       LectorLibre l(u::kTemphi);
       l >> c >> i >> std::span<float>(v.data(), static_cast<std::size_t>(D.NTEDM));
@@ -50,7 +54,10 @@ int32_t LeerTemphi() {
       ultima = c;
     }
   }
+  if (leidos == 0) ArchivoVacioConFallaPendiente("temphi");
   if (ultima != D.NZD) {
+    // The run goes on, as ever, but chronicles without temperatures are data lost.
+    estadoGendm.FallaPendiente = true;
     textio::EscribirLibre(u::kErrores, "Error en cant. de cr\xF3n. de desv\xEDo de temperatura temphi.dat ", ultima,
                           D.NZD);
     textio::ComponerLibre(BufferMensaje, "Error en cant. de cr\xF3n. de desv\xEDo de temperatura  temphi.dat ", ultima,
@@ -70,17 +77,24 @@ int32_t LeerCofcua() {
   auto& M = modeloTemperatura;
   const auto& P = parametrosGendm;
   std::string titulo;
-  if (textio::LeerRegistro(u::kCofcua, titulo) != 0) return 0;
-  for (;;) {
+  // Without coefficients no sector has a temperature series: the file at fault is named before
+  // the sectors are refused.
+  if (textio::LeerRegistro(u::kCofcua, titulo) != 0) {
+    ArchivoVacioConFallaPendiente("cofcua");
+    return 0;
+  }
+  for (int32_t leidos = 0;; ++leidos) {
     Texto<8> nombre;
     int32_t serie = 0, temporada = 0;
     float a = 0, b = 0, r = 0, d = 0, t = 0, f = 0;
     LectorLibre l(u::kCofcua);
     l >> nombre >> serie >> temporada >> a >> b >> r >> d >> t >> f;
     const int st = l.Terminar();
+    if (st < 0 && leidos == 0) ArchivoVacioConFallaPendiente("cofcua");
     if (st < 0) break;
     if (st > 0) {
       EscribirLineaLog("GENDM: Error al leer 'cofcua'.");
+      InformarErrorLectura("cofcua", textio::NumeroRegistro(u::kCofcua), st);
       return -1;
     }
     int32_t s = 0;
@@ -115,8 +129,9 @@ int32_t LeerAgcofcua() {
   const auto& A = agentesDemanda;
   M.CoeficienteDefinido.Llenar(0.0f);
   std::string titulo;
+  int32_t leidos = 0;
   if (textio::LeerRegistro(u::kAgcofcua, titulo) == 0) {
-    for (;;) {
+    for (;; ++leidos) {
       Texto<8> nombre;
       int32_t k = 0, j = 0;
       float a = 0, b = 0, r = 0, d = 0;
@@ -143,6 +158,8 @@ int32_t LeerAgcofcua() {
       M.CoeficientesConjunto(4, k, j) = d;
     }
   }
+  // The sets not given are named below, set by set; the file at fault first.
+  if (leidos == 0) ArchivoVacioConFallaPendiente("agcofcua");
   for (int32_t s = 1; s <= P.NSR; ++s) {
     const int32_t k = A.IndiceCoeficienteSector(s);
     if (k < 1 || k > 300)

@@ -51,20 +51,26 @@ void PorLinea(std::string_view texto, F escribir) {
   }
 }
 
-void CerrarUnidadesGeneo() {
-  for (int un : {u::kPgeneo, u::kVeosem, u::kVeotyp, u::kEdispam, u::kCalvpt, u::kAxEol, u::kAxSol}) textio::Cerrar(un);
+// The outputs are checked as they close: the first failure's status, else 0.
+int32_t CerrarUnidadesGeneo() {
+  for (int un : {u::kPgeneo, u::kVeosem, u::kVeotyp, u::kEdispam, u::kCalvpt}) textio::Cerrar(un);
+  int32_t falla = CerrarSalidas({u::kAxEol, u::kAxSol});
   for (int32_t* un : {&corrida.unidadInternos, &corrida.unidadMaquinas}) {
-    if (*un > 0) textio::Cerrar(*un);
+    if (*un > 0) {
+      const int32_t st = CerrarSalida(*un);
+      if (falla == 0) falla = st;
+    }
     *un = -1;
   }
+  return falla;
 }
 
-int AbrirEntrada(int unidad, std::string_view nombre, std::string_view estado) {
+int AbrirEntrada(int unidad, std::string_view nombre, std::string_view estado, textio::Para para = textio::Para::Leer) {
   // Names pass through an 80-character name buffer, as every fixed-unit open of the program.
   Texto<80> buffer;
   CopiarTexto(nombre, buffer.data(), buffer.size());
   textio::Cerrar(unidad);  // an earlier program may have left another file on the same unit
-  const int st = textio::Abrir(unidad, buffer.vista(), estado);
+  const int st = textio::Abrir(unidad, buffer.vista(), estado, para);
   if (st != 0)
     LineaGeneoConNota("GENEO: Error al abrir '" + std::string(nombre) + "' (estado " + std::to_string(st) + ").");
   return st;
@@ -73,6 +79,13 @@ int AbrirEntrada(int unidad, std::string_view nombre, std::string_view estado) {
 void ErrorDeLectura(std::string_view archivo, int unidad) {
   LineaGeneoConNota("GENEO: Error al leer '" + std::string(archivo) + "' en la linea " +
                     std::to_string(textio::NumeroRegistro(unidad)) + "; se deja de leer el archivo.");
+  corrida.estado = kFalla;
+}
+
+// A file whose records every park needs and that holds none: named, and the run fails.
+void SinRegistros(std::string_view archivo, int32_t leidos) {
+  if (leidos > 0 || datosRenovables.NEO <= 0) return;
+  InformarArchivoVacio(archivo);
   corrida.estado = kFalla;
 }
 
@@ -125,7 +138,7 @@ int32_t AbrirArchivos() {
   }
   for (const auto& [unidad, tipo] : {std::pair{u::kAxEol, "EOL"}, std::pair{u::kAxSol, "SOL"}}) {
     const std::string nombre = "report/C" + textoCaso + "_AX_" + tipo + ".csv";
-    if (AbrirEntrada(unidad, nombre, "unknown") != 0) return kFalla;
+    if (AbrirEntrada(unidad, nombre, "unknown", textio::Para::Escribir) != 0) return kFalla;
     textio::EscribirRegistro(unidad, cabecera);
   }
 
@@ -146,6 +159,8 @@ void LeerPgeneo() {
   g.Con("JANDZH", tablasGeneo.JANDZH).Con("JANDEB", JANDEB).Con("JANFIN", JANFIN).Con("NZE", dimensiones.NZE);
   const int st = g.Leer(u::kPgeneo);
   if (st != 0) {
+    // The run goes on with what was read, as ever, but cannot succeed.
+    corrida.estado = kFalla;
     // No year has been read when the group fails: the block shows the first year as it stands.
     static const Formato f(
         "(' ERREUR EN LECTURE : UNITE LOGIQUE ',I2,/,' ANNEE LUE                 : ',I4,/,' FIN DE FICHIER')");
@@ -162,6 +177,7 @@ void LeerPgeneo() {
                       std::to_string(d.UltimoAnio) + ".");
   }
   VerificarDimension(dimensiones.NZE, kEoSeries, "NZVDIM");
+  if (dimensiones.NZE < 0) corrida.estado = kFalla;  // no series at all: nothing to hand on
   d.NZV = std::clamp(dimensiones.NZE, 0, kEoSeries);
 }
 
@@ -182,8 +198,9 @@ void LeerVeosem() {
   const DatosRenovables& d = datosRenovables;
   TablasGeneo& t = tablasGeneo;
   std::string titulo;
+  int32_t leidos = 0;
   if (textio::LeerRegistro(u::kVeosem, titulo) == 0) {
-    for (;;) {
+    for (;; ++leidos) {
       Texto<8> nombre;
       int32_t K = 0;
       float S = 0.0f;
@@ -215,6 +232,10 @@ void LeerVeosem() {
             "' PERIODE LUE       : ',I4,' A ')");
         const float sv = S == S ? Entero4(S) : 0.0f;
         EscribirBloqueGeneo(textio::TextoFormato(f, p, d.PrimerAnio, d.UltimoAnio, static_cast<int32_t>(sv)));
+        // The block names the park by number: the line names the record; its speeds are lost.
+        InformarErrorDeArchivo("veosem", "la linea " + std::to_string(textio::NumeroRegistro(u::kVeosem)) +
+                                             " no da una serie valida", false);
+        corrida.estado = kFalla;
         continue;
       }
       if (!(S < static_cast<float>(kEoSeries + 1)) || S < 1.0f) {
@@ -228,9 +249,12 @@ void LeerVeosem() {
       t.SerieMaxima(p) = std::max(t.SerieMaxima(p), s);
     }
   }
+  SinRegistros("veosem", leidos);
   static const Formato f("(' ERROR DE LECTURA','\\t',' VSE      ',/,'   GRUPO: ',A8,'  max nzz:',I6,'  cant nzz:',I6)");
   for (int32_t p = 1; p <= d.NEO; ++p) {
     const int32_t cuenta = t.RegistrosVeosem(p), maxima = t.SerieMaxima(p);
+    // Series without speeds are lost to the park: the run goes on and fails.
+    if ((cuenta != 1 && cuenta != d.NZV) || (maxima != 1 && maxima != d.NZV)) corrida.estado = kFalla;
     if (cuenta != 1 && cuenta != d.NZV) EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), maxima, cuenta));
     if (maxima != 1 && maxima != d.NZV) EscribirBloqueGeneo(textio::TextoFormato(f, d.AEO(p), maxima, cuenta));
   }
@@ -241,8 +265,9 @@ void LeerVeotyp() {
   const DatosRenovables& d = datosRenovables;
   TablasGeneo& t = tablasGeneo;
   std::string titulo;
+  int32_t leidos = 0;
   if (textio::LeerRegistro(u::kVeotyp, titulo) == 0) {
-    for (;;) {
+    for (;; ++leidos) {
       Texto<8> nombre;
       int32_t semana = 0;
       Arreglo<float, 1, 24> v;
@@ -264,11 +289,14 @@ void LeerVeotyp() {
         int32_t w = semana;
         textio::ComponerLibre(BufferMensaje, "veotyp: Semana incorrecta:  ", ConvertirDosDigitos(w));
         BufferGeneoConNota();
+        InformarFueraDeRango("veotyp", textio::NumeroRegistro(u::kVeotyp), "la semana", semana, 1, d.NTEEO, false);
+        corrida.estado = kFalla;
         continue;
       }
       for (int32_t h = 1; h <= 24; ++h) t.Perfil(semana, p, h) = v(h);
     }
   }
+  SinRegistros("veotyp", leidos);
 
   for (int32_t p = 1; p <= d.NEO; ++p)
     for (int32_t w = 1; w <= kEoSemanas; ++w) {
@@ -303,8 +331,9 @@ void LeerEdispam(int32_t anio) {
   t.Disponibilidad.Llenar(0.0f);
 
   std::string titulo;
+  int32_t leidos = 0;
   if (textio::LeerRegistro(u::kEdispam, titulo) == 0) {
-    for (;;) {
+    for (;; ++leidos) {
       Texto<8> parque, grupo;
       int32_t y = 0;
       float peso = 0.0f;
@@ -351,6 +380,8 @@ void LeerEdispam(int32_t anio) {
     }
   }
   textio::Rebobinar(u::kEdispam);
+  // Read again every year: its emptiness is named once.
+  if (anio == datosRenovables.PrimerAnio) SinRegistros("edispam", leidos);
 
   for (int32_t p = 1; p <= d.NEO; ++p) {
     if (t.SumaPesos(p) == 0.0f) {
@@ -520,7 +551,7 @@ int32_t GENEO(int32_t* numero) {
   } catch (...) {
     st = kFalla;
   }
-  CerrarUnidadesGeneo();
+  if (CerrarUnidadesGeneo() != 0 && st == 0) st = kFalla;
   return st;
 }
 

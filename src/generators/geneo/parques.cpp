@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "common/archivos.h"
 #include "common/ayudas.h"
 #include "common/consola.h"
 #include "common/numericos.h"
@@ -24,7 +25,28 @@ namespace {
 using textio::Formato;
 namespace u = unidades_geneo;
 
-std::string NumeroLinea() { return std::to_string(textio::NumeroRegistro(u::kCalvpt)); }
+// No curve line at all: every park of the run would produce nothing.
+int32_t SinCurvas() {
+  if (datosRenovables.NEO <= 0) return 0;
+  InformarArchivoVacio("calvpt");
+  return 1;
+}
+
+// Whether a "calvpt" line holds its seven leading fields and the n values it announces.
+bool LineaCompleta(const std::string& linea) {
+  Texto<8> nombre;
+  Texto<3> clase;
+  int32_t s1 = 0, a1 = 0, s2 = 0, a2 = 0, n = 0;
+  if (textio::LeerLibreTexto(linea, nombre, s1, a1, s2, a2, clase, n) != 0) return false;
+  if (n < 0 || n > 100) return true;  // a count out of its range is refused on its own
+  Arreglo<float, 1, 100> v;
+  std::span<float> valores(v.data(), static_cast<std::size_t>(n));
+  return textio::LeerLibreTexto(linea, nombre, s1, a1, s2, a2, clase, n, valores) == 0;
+}
+
+// The line of "calvpt" at hand: the file is read one line ahead, to tell the last line.
+int32_t lineaCalvpt = 0;
+std::string NumeroLinea() { return std::to_string(lineaCalvpt); }
 
 }  // namespace
 
@@ -101,9 +123,10 @@ int32_t CURVVP(int32_t& primerAnio, int32_t& ultimoAnio) {
     return 1;
   }
   std::string linea;
+  // Parks without any curve would have no power at all: a file without lines is named.
   if (textio::LeerRegistro(u::kCalvpt, linea) != 0) {
     textio::Cerrar(u::kCalvpt);
-    return 0;
+    return SinCurvas();
   }
   const int32_t neo = std::clamp(d.NEO, 0, kEoParques);
   const auto anios = static_cast<int32_t>(std::clamp<int64_t>(int64_t{ultimoAnio} - primerAnio + 1, 0, kEoAnios));
@@ -115,17 +138,29 @@ int32_t CURVVP(int32_t& primerAnio, int32_t& ultimoAnio) {
   Arreglo<float, 1, 100> v;
   // Both kinds count as seen before the first line, so that the first line starts a curve.
   bool vistaVto = true, vistaPot = true;
+  // A line short of its fields or values: the values it lacks count as 0, unless the file ends
+  // there, which cuts it.
+  int32_t lineas = 0;
+  std::string siguiente;
+  int stSiguiente = textio::LeerRegistro(u::kCalvpt, siguiente);
 
-  for (;;) {
-    const int st = textio::LeerRegistro(u::kCalvpt, linea);
+  for (;; ++lineas) {
+    const int st = stSiguiente;
     if (st < 0) break;
+    lineaCalvpt = textio::NumeroRegistro(u::kCalvpt);
+    linea.swap(siguiente);
     if (st > 0) {
       LineaGeneoConNota("CURVVP: Error al leer la linea " + NumeroLinea() + " de 'calvpt'.");
       return 1;
     }
+    stSiguiente = textio::LeerRegistro(u::kCalvpt, siguiente);
     if (linea.size() > 500) linea.resize(500);
     // A blank line holds no field: taken as its predecessor it would start curves of no points.
     if (linea.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (stSiguiente < 0 && !LineaCompleta(linea)) {
+      InformarErrorLectura("calvpt", lineaCalvpt, textio::kErrorRegistroCortado);
+      return 1;
+    }
     v.Llenar(0.0f);
     std::span<float> valores(v.data(), v.size());
     const int stl = textio::LeerLibreTexto(linea, nombre, semana1, anio1, semana2, anio2, clase, n, valores);
@@ -233,7 +268,7 @@ int32_t CURVVP(int32_t& primerAnio, int32_t& ultimoAnio) {
     for (int32_t i = 1; i <= n; ++i) destino(curva, i, p) = v(i);
   }
   textio::Cerrar(u::kCalvpt);
-  return 0;
+  return lineas == 0 ? SinCurvas() : 0;
 }
 
 void InterpolarCurvaParque(int32_t anio, int32_t semana, int32_t parque, float velocidad, float& potencia) {

@@ -73,10 +73,13 @@ void FallaApertura(std::string_view nombre, int estado) {
   LineaConNota("GENGAS: Error al abrir '" + std::string(nombre) + "' (estado " + std::to_string(estado) + ").");
 }
 
-void CerrarUnidadesGengas() {
+// The interface file is checked as it closes: its failure's status, else 0.
+int32_t CerrarUnidadesGengas() {
   for (int u : {kSgaapb, kPajgas, kTemphi, kSgaapm, kSgaapcoef, kSgaapmax}) textio::Cerrar(u);
-  if (corrida.unidadInternos > 0) textio::Cerrar(corrida.unidadInternos);
+  int32_t falla = 0;
+  if (corrida.unidadInternos > 0) falla = CerrarSalida(corrida.unidadInternos);
   corrida.unidadInternos = -1;
+  return falla;
 }
 
 void LimpiarTablas() {
@@ -130,7 +133,9 @@ int32_t LeerAgas() {
   g.KAJUS = kajus;
 
   VerificarDimension(n.NGA, kGasRegiones, "NGA");
-  corrida.nga = std::clamp(n.NGA, 0, kGasRegiones);
+  // Regions beyond the tables would be written without their codes and values.
+  if (n.NGA < 0 || n.NGA > kGasRegiones) return kFalla;
+  corrida.nga = n.NGA;
   for (int32_t r = 1; r <= corrida.nga; ++r) {
     if (g.IDTEMP(r) >= 1 && g.IDTEMP(r) <= kGasSeries) continue;
     LineaConNota("GENGAS: La serie de temperatura IDTEMP = " + std::to_string(g.IDTEMP(r)) + " de la region de gas " +
@@ -156,7 +161,9 @@ void LeerTemphi() {
       if (st < 0) break;
       if (st > 0) {
         ErrorDeLectura("temphi", kTemphi);
-        return;
+        // A record that the end of the file cuts still has its chronicle counted below.
+        if (st != textio::kErrorRegistroCortado) return;
+        break;
       }
       ++registros;
       if (c < 1 || c > kGasCronicas || s < 1 || s > kGasSeries) {
@@ -177,16 +184,31 @@ void LeerTemphi() {
       LoguearErrorPrograma();
     }
   }
-  if (registros == 0)
+  // The chronicle count comes from here: without records no gas chronicle is written at all.
+  if (registros == 0) {
     LineaConNota("GENGAS: 'temphi' no tiene registros de desvio de temperatura: no hay cronicas de gas.");
+    corrida.estado = kFalla;
+  }
 }
+
+void LeerRegistrosSgaapb(int32_t& leidos);
 
 // 6. Base values, thresholds, caps and windows of "sgaapb"; the year list.
 void LeerSgaapb() {
-  DatosGas& g = datosGas;
   std::string titulo;
-  if (textio::LeerRegistro(kSgaapb, titulo) != 0) return;
-  for (;;) {
+  // The study years come only from here ("unknown": a missing file is created empty): without
+  // them "sgaapm" names years that nothing knows, so the file at fault is named first.
+  int32_t leidos = 0;
+  if (textio::LeerRegistro(kSgaapb, titulo) == 0) LeerRegistrosSgaapb(leidos);
+  if (leidos == 0) {
+    InformarArchivoVacio("sgaapb");
+    corrida.estado = kFalla;
+  }
+}
+
+void LeerRegistrosSgaapb(int32_t& leidos) {
+  DatosGas& g = datosGas;
+  for (;; ++leidos) {
     int32_t anio = 0, s1 = 0, s2 = 0;
     Texto<3> region;
     float t1 = 0, t2 = 0, t3 = 0, t4 = 0, gmax = 0;
@@ -201,6 +223,15 @@ void LeerSgaapb() {
     }
     for (float& x : v) x *= kEscalaGas;
     gmax *= kEscalaGas;
+    // The week window holds weeks of the year; the record is named by its first line.
+    const int32_t linea = l.PrimeraLinea();
+    if (s1 < 1 || s1 > kGasSemanas || s2 < 1 || s2 > kGasSemanas) {
+      const bool primera = s1 < 1 || s1 > kGasSemanas;
+      InformarFueraDeRango("sgaapb", linea, primera ? "la semana inicial" : "la semana final", primera ? s1 : s2, 1,
+                           kGasSemanas);
+      corrida.estado = kFalla;
+      continue;
+    }
 
     int32_t y = BuscarAnio(anio);
     if (y == 0) {
@@ -482,7 +513,7 @@ int32_t GENGAS(int32_t* numero) {
   } catch (...) {
     st = kFalla;
   }
-  CerrarUnidadesGengas();
+  if (CerrarUnidadesGengas() != 0 && st == 0) st = kFalla;
   return st;
 }
 

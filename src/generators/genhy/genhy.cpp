@@ -23,12 +23,17 @@ namespace {
 using namespace unidades_genhy;
 using textio::Formato;
 
-void CerrarUnidadesGenhy() {
-  for (int u : {kPgenhy, kQhyap, kNtuent, kVslmax, kQhlmin, kQhlmax, kHyfic, kHdispam, kDesHid, kDihid, kMaquinas})
-    textio::Cerrar(u);
-  if (estadoGenhy.UnidadInternos > 0) textio::Cerrar(estadoGenhy.UnidadInternos);
+// The outputs are checked as they are closed: the first failure's status, else 0.
+int32_t CerrarUnidadesGenhy() {
+  for (int u : {kPgenhy, kQhyap, kNtuent, kVslmax, kQhlmin, kQhlmax, kHyfic, kHdispam}) textio::Cerrar(u);
+  int32_t falla = CerrarSalidas({kDesHid, kDihid, kMaquinas});
+  if (estadoGenhy.UnidadInternos > 0) {
+    const int32_t st = CerrarSalida(estadoGenhy.UnidadInternos);
+    if (falla == 0) falla = st;
+  }
   estadoGenhy.UnidadInternos = -1;
   estadoGenhy.ListadoAbierto = false;
+  return falla;
 }
 
 int32_t CorrerGenhy() {
@@ -63,7 +68,8 @@ int32_t CorrerGenhy() {
   d.JANDZH = 0;
   d.NZH = 0;
   d.QDERIV.Llenar(0.0f);
-  if (!AbrirEntradaGenhy(kMaquinas, "sctd/internos/sctdGenDefMaqHid", "replace")) return kGenhyFalla;
+  if (!AbrirEntradaGenhy(kMaquinas, "sctd/internos/sctdGenDefMaqHid", "replace", textio::Para::Escribir))
+    return kGenhyFalla;
 
   int32_t st = LeerParametrosGenhy(kPgenhy);
   if (st != 0) return st;
@@ -141,11 +147,11 @@ void EscribirBloqueConsola(std::string_view texto) {
   PorLinea(texto, [](std::string_view l) { textio::EscribirRegistro(6, l); });
 }
 
-bool AbrirEntradaGenhy(int32_t unidad, std::string_view nombre, std::string_view estado) {
+bool AbrirEntradaGenhy(int32_t unidad, std::string_view nombre, std::string_view estado, textio::Para para) {
   // The names pass through an 80-character buffer, as every fixed-unit open of this program.
   Texto<80> buffer;
   CopiarTexto(nombre, buffer.data(), buffer.size());
-  const int st = textio::Abrir(unidad, buffer.vista(), estado);
+  const int st = textio::Abrir(unidad, buffer.vista(), estado, para);
   if (st == 0) return true;
   static const Formato f(
       "(' ERREUR EN OUVERTURE DE FICHIER',/,' FICHIER           : ',A,/,"
@@ -192,8 +198,9 @@ int32_t LeerParametrosGenhy(int32_t unidad) {
   VerificarDimension(d.NZT, kMaxSeriesTurbinas, "NZTDIM");
   // ASLAYU holds as many codes as ASLOPT.
   VerificarDimension(d.NSLVAL, kMaxVallesOptimizados, "NSLVAL");
+  // A negative count is as far outside its table as one above it.
   if (d.NSLOPT > kMaxVallesOptimizados || d.NZH > kMaxSeriesAporte || d.NZT > kMaxSeriesTurbinas ||
-      d.NSLVAL > kMaxVallesOptimizados)
+      d.NSLVAL > kMaxVallesOptimizados || d.NSLOPT < 0 || d.NZH < 0 || d.NZT < 0 || d.NSLVAL < 0)
     return kGenhyFalla;
   return 0;
 }
@@ -215,8 +222,8 @@ int32_t GENHY(int32_t* numero) {
     st = kGenhyFalla;
   }
   // Every unit of the program is closed, so that a later chain in the process reads its inputs
-  // from their start and rewrites its outputs.
-  CerrarUnidadesGenhy();
+  // from their start and rewrites its outputs; an output not written fails the run.
+  if (CerrarUnidadesGenhy() != 0 && st == 0) st = kGenhyFalla;
   // A stop inside the inflow phase must not leave the later chronicle readers silenced.
   if (EstadoLecturaCronica == 2) EstadoLecturaCronica = 0;
   return st;

@@ -6,6 +6,7 @@
 
 #include "base/arreglo.h"
 #include "base/texto.h"
+#include "common/textio/unidades.h"
 #include "records/hidro.h"
 
 namespace vorda {
@@ -97,8 +98,9 @@ void EscribirBloqueError(std::string_view texto, bool conNota = true);
 // The same lines to standard output only (warnings).
 void EscribirBloqueConsola(std::string_view texto);
 
-// Opens an input of a fixed unit; a failure is reported with the file's name and unit.
-bool AbrirEntradaGenhy(int32_t unidad, std::string_view nombre, std::string_view estado);
+// Opens a file of a fixed unit; a failure is reported with the file's name and unit.
+bool AbrirEntradaGenhy(int32_t unidad, std::string_view nombre, std::string_view estado,
+                       textio::Para para = textio::Para::Leer);
 
 // A count from input, held within 0..limite before it walks a table.
 inline int Acotar(int32_t n, int limite) { return n < 0 ? 0 : (n > limite ? limite : n); }

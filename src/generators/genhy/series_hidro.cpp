@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "common/archivos.h"
 #include "common/ayudas.h"
 #include "common/consola.h"
 #include "common/cronicas.h"
@@ -25,7 +26,9 @@ using textio::Formato;
 int32_t RegistroIlegible(std::string_view archivo, int unidad, int estado) {
   static const Formato f(
       "(' ERREUR EN LECTURE : FICHIER ',A,/,' UNITE LOGIQUE     : ',I4,/,' LIGNE             : ',I6,/,1X,A)");
-  const std::string_view causa = estado < 0 ? "ENREGISTREMENT INCOMPLET EN FIN DE FICHIER" : "VALEUR ILLISIBLE";
+  const std::string_view causa = estado < 0 || estado == textio::kErrorRegistroCortado
+                                     ? "ENREGISTREMENT INCOMPLET EN FIN DE FICHIER"
+                                     : "VALEUR ILLISIBLE";
   EscribirBloqueError(textio::TextoFormato(f, archivo, unidad, textio::NumeroRegistro(unidad), causa));
   return kGenhyFalla;
 }
@@ -41,7 +44,7 @@ bool SaltarEncabezado(int unidad) {
 // status of RegistroIlegible.
 template <class F>
 int LeerRegistroSemanal(int unidad, std::string_view archivo, F campos, int n, Arreglo<float, 1, kSemanasHidro>& v,
-                        int32_t& estado) {
+                        int32_t& estado, int& primeraLinea) {
   textio::LectorLibre l(unidad);
   int32_t noUsado = 0;
   l >> noUsado;
@@ -52,6 +55,7 @@ int LeerRegistroSemanal(int unidad, std::string_view archivo, F campos, int n, A
   campos(l);
   for (int w = 1; w <= n; ++w) l >> v(w);
   const int st = l.Terminar();
+  primeraLinea = l.PrimeraLinea();
   if (st != 0) {
     estado = RegistroIlegible(archivo, unidad, st);
     return -1;
@@ -78,8 +82,10 @@ int AgregarSitioAporte(const Texto<3>& codigo, int32_t ficticio) {
   return n;
 }
 
+// A record whose series cannot be told: reported, not used, and the run cannot succeed.
 void BloquePeriodo(int sitio) {
   const DatosHidro& d = datosHidro;
+  estadoGenhy.EstadoDiferido = kGenhyFalla;
   static const Formato f(
       "(' ERREUR EN LECTURE ',/,' SITE HYDRAULIQUE  : ',I4,/,' PERIODE DEMANDEE  : ',I4,' A ',I4,/,"
       "' PERIODE LUE       : ',I4,' A ',I4)");
@@ -87,8 +93,10 @@ void BloquePeriodo(int sitio) {
 }
 
 // The series a valid record applies to, [desde, hasta]; false for an invalid pair (reported) and
-// for a series beyond the table (reported, `estado` set).
-bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, int32_t& estado) {
+// for a series beyond the table (reported, `estado` set). The dimension line names the count of
+// "pgenhy": the line after it names the record at fault.
+bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, int32_t& estado,
+                       std::string_view archivo, int linea) {
   switch (ClasificarSerie(Y, S)) {
     case SerieRegistro::Todas:
       desde = 1;
@@ -97,6 +105,7 @@ bool SeriesDelRegistro(int32_t Y, int32_t S, int sitio, int& desde, int& hasta, 
     case SerieRegistro::Una:
       VerificarDimension(S, kMaxSeriesAporte, "NZHDIM");
       if (S > kMaxSeriesAporte) {
+        InformarFueraDeRango(archivo, linea, "la serie", S, 1, kMaxSeriesAporte, false);
         estado = kGenhyFalla;
         return false;
       }
@@ -131,6 +140,17 @@ std::span<T> Plano(A& a) {
   return std::span<T>(a.data(), a.size());
 }
 
+// A chronicle read whose block could not be read whole: the reader's messages stand, a line
+// names the file, and the run goes on as the readers let it but ends with its failure status.
+template <class F>
+void LeerCronicaVigilada(std::string_view archivo, int32_t anio, F leer) {
+  FallasLecturaCronica = 0;
+  leer();
+  if (FallasLecturaCronica == 0) return;
+  InformarErrorDeArchivo(archivo, "el bloque del anio " + std::to_string(anio) + " no se pudo leer entero", false);
+  estadoGenhy.EstadoDiferido = kGenhyFalla;
+}
+
 }  // namespace
 
 int32_t LeerHyfic(int32_t unidad) {
@@ -163,9 +183,10 @@ int32_t LeerHyfic(int32_t unidad) {
       "' DEMASIADAS CENTRALES EN EL SITIO, MAXIMO:',I4)");
   for (;;) {
     int32_t estado = 0;
+    int linea = 0;
     const int r = LeerRegistroSemanal(
         unidad, "hyfic", [&](textio::LectorLibre& l) { l >> sitio >> nombre >> descripcion >> Y >> S; }, nte, v,
-        estado);
+        estado, linea);
     if (r < 0) return estado;
     if (r == 0) break;
 
@@ -192,7 +213,7 @@ int32_t LeerHyfic(int32_t unidad) {
       e.ADESFIC(j, k) = descripcion;
     }
     int desde = 0, hasta = -1;
-    if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado)) {
+    if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "hyfic", linea)) {
       if (estado != 0) return estado;
       continue;
     }
@@ -213,6 +234,8 @@ int32_t LeerHyfic(int32_t unidad) {
     if (e.BSHFIC(k) != 1) continue;
     for (int j = 1; j <= e.NFIC(k); ++j) {
       const int32_t cuenta = e.NREGFIC(j, k), mayor = e.NZHMAXFIC(j, k);
+      // Series without inflows are lost to the site: the run goes on and fails.
+      if ((cuenta != 1 && cuenta != d.NZH) || (mayor != 1 && mayor != d.NZH)) e.EstadoDiferido = kGenhyFalla;
       if (cuenta != 1 && cuenta != d.NZH)
         EscribirBloqueError(textio::TextoFormato(fCuentas, d.ASHAP(k), e.AFIC(j, k), mayor, cuenta));
       if (mayor != 1 && mayor != d.NZH)
@@ -234,14 +257,22 @@ int32_t LeerQhyap(int32_t unidad) {
   EstadoLecturaCronica = 2;
   textio::Rebobinar(unidad);
   const int nte = Acotar(d.NTE, kSemanasHidro);
-  if (SaltarEncabezado(unidad)) {
+  // The natural inflows of every site but the fictitious ones come only from here: a file
+  // without even its title line is as good as missing.
+  if (!SaltarEncabezado(unidad)) {
+    EstadoLecturaCronica = 0;
+    InformarArchivoVacio("qhyap");
+    return kGenhyFalla;
+  }
+  {
     Texto<3> sitio;
     int32_t Y = 0, S = 0;
     Arreglo<float, 1, kSemanasHidro> v;
     for (;;) {
       int32_t estado = 0;
+      int linea = 0;
       const int r = LeerRegistroSemanal(
-          unidad, "qhyap", [&](textio::LectorLibre& l) { l >> sitio >> Y >> S; }, nte, v, estado);
+          unidad, "qhyap", [&](textio::LectorLibre& l) { l >> sitio >> Y >> S; }, nte, v, estado, linea);
       if (r < 0) return estado;
       if (r == 0) break;
       int k = BuscarSitioAporte(sitio);
@@ -250,7 +281,7 @@ int32_t LeerQhyap(int32_t unidad) {
         if (k == 0) return kGenhyFalla;
       }
       int desde = 0, hasta = -1;
-      if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado)) {
+      if (!SeriesDelRegistro(Y, S, k, desde, hasta, estado, "qhyap", linea)) {
         if (estado != 0) return estado;
         continue;
       }
@@ -269,6 +300,7 @@ int32_t LeerQhyap(int32_t unidad) {
   for (int k = 1; k <= d.NSHAP; ++k) {
     if (e.BSHFIC(k) != 0) continue;
     const int32_t cuenta = e.NREGAP(k), mayor = e.NZHMAXAP(k);
+    if ((cuenta != 1 && cuenta != d.NZH) || (mayor != 1 && mayor != d.NZH)) e.EstadoDiferido = kGenhyFalla;
     if (cuenta != 1 && cuenta != d.NZH)
       EscribirBloqueError(textio::TextoFormato(fCuentas, std::string_view("\t"), d.ASHAP(k), mayor, cuenta));
     if (mayor != 1 && mayor != d.NZH)
@@ -285,7 +317,7 @@ int32_t EscribirReporteFicticias() {
   const Texto<3> caso = ConvertirTresDigitos(datosCaso.caso);
   if (d.KFIC > 0.0f) {
     const std::string nombre = "report/C" + std::string(caso.vista()) + "_DIHID.csv";
-    const int st = textio::Abrir(kDihid, nombre, "unknown");
+    const int st = textio::Abrir(kDihid, nombre, "unknown", textio::Para::Escribir);
     if (st != 0) {
       static const Formato f(
           "(' ERREUR EN OUVERTURE DE FICHIER',/,' FICHIER           : ',A,/,' UNITE LOGIQUE     : ',I4,/,"
@@ -313,7 +345,7 @@ int32_t EscribirReporteFicticias() {
       }
     }
   }
-  textio::Cerrar(kDihid);
+  if (CerrarSalida(kDihid) != 0) estadoGenhy.EstadoDiferido = kGenhyFalla;
   return 0;
 }
 
@@ -324,7 +356,11 @@ void VerificarAportes() {
       "(' ERREUR EN LECTURE : APPORTS MANQUANTS',/,' SITE HYDRAULIQUE  : ',A3,/,' UNITE LOGIQUE     :  61 ')");
   for (int s = 1; s <= nsh; ++s) {
     d.ISHAP(s) = BuscarSitioAporte(d.ASH(s));
-    if (d.ISHAP(s) == 0) EscribirBloqueError(textio::TextoFormato(fFalta, d.ASH(s)));
+    if (d.ISHAP(s) != 0) continue;
+    // The site's weekly inflows stay unknown: the run goes on, and fails at its end.
+    EscribirBloqueError(textio::TextoFormato(fFalta, d.ASH(s)));
+    InformarErrorDeArchivo("qhyap", "no da los aportes del sitio " + std::string(d.ASH(s).trim()), false);
+    estadoGenhy.EstadoDiferido = kGenhyFalla;
   }
   static const Formato fNegativo(
       "(' ERREUR EN LECTURE : APPORTS HYDRAULIQUES ',' UNITE LOGIQUE         :   61',"
@@ -361,9 +397,11 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     if (fuera(e.anosNtuent)) {
       int32_t a = anio;
       d.NENTUE = 0;
-      LeerCronicaEntera(kNtuent, a, Plano<int32_t>(d.NTUENT), d.NTE, d.NENTUE, kSemanasHidro,
-                        kMaxEntidadesEntretenimiento, 1.0f, Plano<Texto<3>>(d.AENTUE), e.anosNtuent.primero,
-                        e.anosNtuent.ultimo);
+      LeerCronicaVigilada("ntuent", anio, [&] {
+        LeerCronicaEntera(kNtuent, a, Plano<int32_t>(d.NTUENT), d.NTE, d.NENTUE, kSemanasHidro,
+                          kMaxEntidadesEntretenimiento, 1.0f, Plano<Texto<3>>(d.AENTUE), e.anosNtuent.primero,
+                          e.anosNtuent.ultimo);
+      });
       if (VerificarEntidades(d.NENTUE, kMaxEntidadesEntretenimiento, "NENTUE") != 0) return kGenhyFalla;
     }
     for (int p = 1; p <= nhy; ++p)
@@ -375,8 +413,10 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     if (fuera(e.anosVslmax)) {
       int32_t a = anio;
       d.NENVSL = 0;
-      LeerCronica(kVslmax, a, Plano<float>(d.VSLSEM), d.NTE, d.NENVSL, kSemanasHidro, kMaxEntidadesLimite, 1.0f,
-                  Plano<Texto<3>>(d.AENVSL), e.anosVslmax.primero, e.anosVslmax.ultimo);
+      LeerCronicaVigilada("vslmax", anio, [&] {
+        LeerCronica(kVslmax, a, Plano<float>(d.VSLSEM), d.NTE, d.NENVSL, kSemanasHidro, kMaxEntidadesLimite, 1.0f,
+                    Plano<Texto<3>>(d.AENVSL), e.anosVslmax.primero, e.anosVslmax.ultimo);
+      });
       if (VerificarEntidades(d.NENVSL, kMaxEntidadesLimite, "NENVSL") != 0) return kGenhyFalla;
     }
     for (int r = 1; r <= nsl; ++r)
@@ -395,10 +435,11 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     Arreglo<Texto<3>, 1, kMaxEntidadesLimite>& codigos;
     AniosEnMemoria& anos;
     const char* nombre;
+    const char* archivo;
   };
   Caudal caudales[] = {
-      {kQhlmin, d.JHYMIN, d.IENQMN, d.NENQMN, d.QHLMIN, d.AENQMN, e.anosQhlmin, "NENQMN"},
-      {kQhlmax, d.JHYMAX, d.IENQMX, d.NENQMX, d.QHLMAX, d.AENQMX, e.anosQhlmax, "NENQMX"},
+      {kQhlmin, d.JHYMIN, d.IENQMN, d.NENQMN, d.QHLMIN, d.AENQMN, e.anosQhlmin, "NENQMN", "qhlmin"},
+      {kQhlmax, d.JHYMAX, d.IENQMX, d.NENQMX, d.QHLMAX, d.AENQMX, e.anosQhlmax, "NENQMX", "qhlmax"},
   };
   for (Caudal& c : caudales) {
     c.mapa.Llenar(0);
@@ -409,8 +450,10 @@ int32_t LeerLimitesAnuales(int32_t anio) {
     if (fuera(c.anos)) {
       int32_t a = anio;
       c.cuenta = 0;
-      LeerCronica(c.unidad, a, Plano<float>(c.valores), d.NTE, c.cuenta, kSemanasHidro, kMaxEntidadesLimite,
-                  0.0036f, Plano<Texto<3>>(c.codigos), c.anos.primero, c.anos.ultimo);
+      LeerCronicaVigilada(c.archivo, anio, [&] {
+        LeerCronica(c.unidad, a, Plano<float>(c.valores), d.NTE, c.cuenta, kSemanasHidro, kMaxEntidadesLimite,
+                    0.0036f, Plano<Texto<3>>(c.codigos), c.anos.primero, c.anos.ultimo);
+      });
       if (VerificarEntidades(c.cuenta, kMaxEntidadesLimite, c.nombre) != 0) return kGenhyFalla;
     }
     for (int h = 1; h <= nhl; ++h) {

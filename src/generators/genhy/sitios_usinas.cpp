@@ -106,11 +106,11 @@ int32_t LeerSitios(int32_t unidad) {
     d.KSH(nsh) = KSH;
     d.VSHMAX(nsh) = VSHMAX;
     VerificarDimension(NFCEVA, kMaxPuntosCurva, "NFCDIM");
-    if (NFCEVA > kMaxPuntosCurva) return kGenhyFalla;
+    if (NFCEVA > kMaxPuntosCurva || NFCEVA < 0) return kGenhyFalla;
 
     if (BSHSTO == 1 && NFCEVA != 0) {
       VerificarDimension(NTEEVA, kSemanasHidro, "NTEDIM");
-      if (NTEEVA > kSemanasHidro) return kGenhyFalla;
+      if (NTEEVA > kSemanasHidro || NTEEVA < 0) return kGenhyFalla;
       FijarOVerificarParametro(unidad, 0, d.NTE, NTEEVA, "NTEDIM");
       ++nev;
       VerificarDimension(nev, kMaxSitiosEvaporacion, "NSLDIM");
@@ -269,7 +269,7 @@ int32_t LeerUsinas(int32_t unidad, int32_t& cuenta) {
     // Reopening the unit on the file it holds keeps its position: the listing is written from
     // its start once per run.
     if (!e.ListadoAbierto && !e.ListadoFallido) {
-      const int sa = textio::Abrir(kDesHid, "REPORT/DES_HID.CSV", "unknown");
+      const int sa = textio::Abrir(kDesHid, "REPORT/DES_HID.CSV", "unknown", textio::Para::Escribir);
       if (sa == 0) {
         e.ListadoAbierto = true;
       } else {
@@ -293,7 +293,7 @@ int32_t LeerUsinas(int32_t unidad, int32_t& cuenta) {
 
     VerificarDimension(NFCVSL, kMaxPuntosCurva, "NFCDIM");
     VerificarDimension(NFCQAP, kMaxPuntosCurva, "NFCDIM");
-    if (NFCVSL > kMaxPuntosCurva || NFCQAP > kMaxPuntosCurva) return kGenhyFalla;
+    if (NFCVSL > kMaxPuntosCurva || NFCQAP > kMaxPuntosCurva || NFCVSL < 0 || NFCQAP < 0) return kGenhyFalla;
     if (NFCVSL != 0) {
       if (NFCQAP != 0) {
         // A warning only: to the console, without log line or note.

@@ -36,6 +36,10 @@ std::string AOchentaColumnas(const std::string& registro) {
   return r;
 }
 
+void CerrarSalidaGenth(int32_t unidad) {
+  if (CerrarSalida(unidad) != 0) trabajoGenth.estadoDiferido = 1;
+}
+
 void ReportarLineaIlegible(std::string_view archivo, int32_t linea, int32_t estado) {
   std::string m = "Error al querer leer datos de ";
   m.append(archivo).append(" en la linea ").append(std::to_string(linea)).append(", con error: ");
@@ -47,13 +51,14 @@ void ReportarLineaIlegible(std::string_view archivo, int32_t linea, int32_t esta
 namespace {
 
 // Every unit the run opens. A run that ends early closes them too, so that the next run rewrites
-// its listings instead of adding to them.
+// its listings instead of adding to them. The outputs are checked as they close.
 void CerrarArchivosGenth() {
   for (int32_t u : {kUnidadSemMes, kUnidadTerpal, kUnidadPgenth, kUnidadTergro, kUnidadTdispam, kUnidadCvpd,
-                    kUnidadErrCvpd, kUnidadDesTer, kUnidadPajgas, kUnidadAxTer, kUnidadDefMaqTer, kUnidadMw,
-                    kUnidadParthe})
+                    kUnidadPajgas})
     textio::Cerrar(u);
-  if (trabajoGenth.unidadGenth > 0) textio::Cerrar(trabajoGenth.unidadGenth);
+  for (int32_t u : {kUnidadErrCvpd, kUnidadDesTer, kUnidadAxTer, kUnidadDefMaqTer, kUnidadMw, kUnidadParthe})
+    CerrarSalidaGenth(u);
+  if (trabajoGenth.unidadGenth > 0) CerrarSalidaGenth(trabajoGenth.unidadGenth);
   trabajoGenth.unidadGenth = -1;
 }
 
@@ -95,6 +100,8 @@ void LeerPgenth() {
   textio::Rebobinar(kUnidadPgenth);
   const int st = g.Leer(kUnidadPgenth);
   if (st == 0) return;
+  // The Part's block and note, then the run goes on with what was read: it cannot end as a success.
+  trabajoGenth.estadoDiferido = 1;
   if (st > 0) EscribirLineaLog("Error al leer el grupo PGENTH de 'pgenth': " + g.Error());
   static const textio::Formato anio("(' ANNEE LUE                 : ',I4)");
   std::string a;
@@ -122,6 +129,8 @@ void VerificarClases() {
       }
     }
   }
+  // "La ejecuci\xF3n se detuvo" does not stop the run, but a run that says so does not succeed.
+  if (ntcm < 1 || cuenta != 5) trabajoGenth.estadoDiferido = 1;
   if (ntcm < 1 || cuenta < 5) {
     const char* m = "Falta uno o mas TIPOS/CLASES de combustible en pgenth - GA, FO, DO, CA, UR";
     textio::EscribirRegistro(6, m);
@@ -165,12 +174,18 @@ int32_t Correr() {
   tr.PalierMalo.Llenar(0);
   tr.traspasoReservado = false;
   tr.unidadGenth = -1;
+  tr.estadoDiferido = 0;
 
   // 3.
   d.ALCB.Llenar(Texto<1>("-"));
   pesosSemanaMes.W.Llenar(0.0f);
   if (const int st = textio::Abrir(kUnidadSemMes, "sem_mes", "old"); st != 0) return FallaApertura("sem_mes", st);
-  LeerPesosSemanaMes(kUnidadSemMes);
+  // Weights that could not all be read leave months without their weeks: the run goes on, as
+  // the reading does, and fails at its end.
+  if (const int32_t st = LeerPesosSemanaMes(kUnidadSemMes); st != 0) {
+    if (st < 0) InformarArchivoVacio("sem_mes");
+    tr.estadoDiferido = 1;
+  }
   textio::Cerrar(kUnidadSemMes);
   CopiarPesosSemanaMes(pesosSemanaMes.W);
 
@@ -187,24 +202,27 @@ int32_t Correr() {
     int32_t unidad;
     std::string nombre;
     const char* estado;
+    textio::Para para = textio::Para::Leer;
   };
+  constexpr textio::Para kSalida = textio::Para::Escribir;
   const Apertura aperturas[] = {
       {kUnidadTerpal, "terpal", "old"},
       {kUnidadPgenth, "pgenth", "old"},
       {kUnidadTergro, "tergro", "old"},
       {kUnidadTdispam, "tdispam", "old"},
       {kUnidadCvpd, "cvpd", "old"},
-      {kUnidadErrCvpd, "errCPVD.sal", "unknown"},
-      {kUnidadDesTer, "REPORT/DES_TER.CSV", "unknown"},
+      {kUnidadErrCvpd, "errCPVD.sal", "unknown", kSalida},
+      {kUnidadDesTer, "REPORT/DES_TER.CSV", "unknown", kSalida},
       {kUnidadPajgas, "pajgas", "old"},
-      {kUnidadAxTer, "report/C" + caso + "_AX_TER.csv", "unknown"},
-      {kUnidadDefMaqTer, "sctd/internos/sctdGenDefMaqTer", "replace"},
-      {kUnidadMw, "C" + caso + "TER.MW", "unknown"},
+      {kUnidadAxTer, "report/C" + caso + "_AX_TER.csv", "unknown", kSalida},
+      {kUnidadDefMaqTer, "sctd/internos/sctdGenDefMaqTer", "replace", kSalida},
+      {kUnidadMw, "C" + caso + "TER.MW", "unknown", kSalida},
   };
   for (const Apertura& a : aperturas) {
     // The machine list goes into a folder that a direct call of GENTH may not have.
     if (a.unidad == kUnidadDefMaqTer) CrearDirectoriosSctd();
-    if (const int st = textio::Abrir(a.unidad, a.nombre, a.estado); st != 0) return FallaApertura(a.nombre, st);
+    if (const int st = textio::Abrir(a.unidad, a.nombre, a.estado, a.para); st != 0)
+      return FallaApertura(a.nombre, st);
     if (a.unidad == kUnidadAxTer) EscribirCabeceraAxTer();
     if (a.unidad == kUnidadMw) EscribirCabeceraMw();
   }
@@ -256,7 +274,13 @@ int32_t Correr() {
   AcotarCuenta(n.NTT, kMaxTiposPalier, "NTT");
 
   // 8.
-  LeerCombustibles(kUnidadPgenth, tr.NCOMBUS);
+  // A group that cannot be read ends the fuels there: the run goes on, and fails at its end; so
+  // does a file without fuels, whose paliers would all name unknown ones.
+  if (LeerCombustibles(kUnidadPgenth, tr.NCOMBUS) != 0) tr.estadoDiferido = 1;
+  if (tr.NCOMBUS == 0) {
+    InformarErrorDeArchivo("pgenth", "no tiene grupos COMBUS");
+    tr.estadoDiferido = 1;
+  }
   AcotarCuenta(n.NTCM, kMaxClasesCombustible, "NTC");
 
   // 9.
@@ -307,12 +331,12 @@ int32_t Correr() {
 
   // 16.
   EscribirCierreMw();
-  textio::Cerrar(kUnidadAxTer);
-  textio::Cerrar(kUnidadMw);
+  CerrarSalidaGenth(kUnidadAxTer);
+  CerrarSalidaGenth(kUnidadMw);
   EscribirErroresCvpd();
-  for (int32_t u : {kUnidadErrCvpd, kUnidadTerpal, kUnidadPgenth, 74, kUnidadTergro, tr.unidadGenth, kUnidadTdispam,
-                    kUnidadCvpd})
-    textio::Cerrar(u);
+  CerrarSalidaGenth(kUnidadErrCvpd);
+  CerrarSalidaGenth(tr.unidadGenth);
+  for (int32_t u : {kUnidadTerpal, kUnidadPgenth, 74, kUnidadTergro, kUnidadTdispam, kUnidadCvpd}) textio::Cerrar(u);
   tr.unidadGenth = -1;
 
   // 17.
@@ -329,7 +353,7 @@ int32_t Correr() {
   }
   LiberarListaAnios();
   CerrarArchivosGenth();
-  return estado;
+  return estado == 0 ? tr.estadoDiferido : estado;
 }
 
 }  // namespace

@@ -78,9 +78,14 @@ struct TrabajoGenth {
   Arreglo<float, 1, kMaxCombustibles, 1, kMaxPaliers, 1, 52> CostoCombustible3;
   Arreglo<int32_t, 1, kMaxPaliers> PalierMalo;  // marked by the cost check of any year
   bool traspasoReservado = false;  // the hand-over module was allocated
+  // A failure after which the run goes on, as its steps say, but cannot end with 0: required
+  // data lost, an output that could not be written.
+  int32_t estadoDiferido = 0;
 };
 extern TrabajoGenth trabajoGenth;
 
+// Closes an output of GENTH through the common check; a failure makes the run fail.
+void CerrarSalidaGenth(int32_t unidad);
 // A block of lines written straight to the console (standard output) and then to the run log's
 // unit.
 void EscribirBloqueTermico(const std::vector<std::string>& lineas);

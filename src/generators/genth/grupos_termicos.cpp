@@ -96,6 +96,11 @@ int32_t LeerTergro() {
     t.FN(g) = fn;
     t.Palier(g) = 0;
   }
+  // Without groups every later file names only what it cannot find: the file at fault first.
+  if (t.NGRUPOS == 0) {
+    InformarErrorDeArchivo("tergro", "no tiene lineas de grupo");
+    trabajoGenth.estadoDiferido = 1;
+  }
   return 0;
 }
 
@@ -181,6 +186,7 @@ int32_t LeerCvpd() {
   if (faltan) {
     textio::EscribirRegistro(6, "Faltan CVPDs. La ejecuci\xF3n se detuvo");
     LoguearErrorPrograma();
+    trabajoGenth.estadoDiferido = 1;  // it goes on, but without the costs of those groups
   }
   for (int32_t g = 1; g <= t.NGRUPOS; ++g)
     for (int32_t y = 1; y <= nanios; ++y)
@@ -197,8 +203,9 @@ int32_t LeerTdispam() {
     for (int32_t y = 1; y <= kMaxAniosTermicos; ++y) t.MarcaAnio(g, y) = 0;
 
   std::string registro;
+  int32_t leidos = 0;
   if (textio::LeerRegistro(kUnidadTdispam, registro) == 0) {
-    for (;;) {
+    for (;; ++leidos) {
       Texto<12> nombre;
       int32_t anio = 0;
       float v[52] = {};
@@ -228,6 +235,12 @@ int32_t LeerTdispam() {
       }
       t.PotenciaPunta(y, g) = punta;
     }
+  }
+  // A year that a group misses is reported below and the run goes on, as for a group retired
+  // that year; a file without any record loses every group's power, and the run fails.
+  if (leidos == 0) {
+    InformarErrorDeArchivo("tdispam", "el archivo no tiene registros", false);
+    trabajoGenth.estadoDiferido = 1;
   }
   bool faltan = false;
   for (int32_t g = 1; g <= t.NGRUPOS; ++g) {

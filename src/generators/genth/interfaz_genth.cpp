@@ -23,7 +23,7 @@ int Hasta(int32_t n, int limite) { return n < 0 ? 0 : (n > limite ? limite : n);
 
 }  // namespace
 
-void LeerCombustibles(int32_t unidad, int32_t& cuenta) {
+int32_t LeerCombustibles(int32_t unidad, int32_t& cuenta) {
   cuenta = 0;
   textio::Rebobinar(unidad);
 
@@ -42,6 +42,7 @@ void LeerCombustibles(int32_t unidad, int32_t& cuenta) {
       "1X,'CAPACITES DE STOCKAGE DU COMBUSTIBLE ',A3)");
 
   int32_t leidos = 0;
+  int32_t resultado = 0;
   for (;;) {
     acb = "";
     acbtyp = "";
@@ -56,6 +57,7 @@ void LeerCombustibles(int32_t unidad, int32_t& cuenta) {
       // What cannot be read (an index past JANSCB's 15 years, a bad value) ends the groups.
       EscribirLineaLog("Error al leer el grupo COMBUS de 'pgenth': " + g.Error());
       LoguearErrorPrograma();
+      resultado = 1;
       break;
     }
     ++leidos;
@@ -89,6 +91,7 @@ void LeerCombustibles(int32_t unidad, int32_t& cuenta) {
     c.REASIG(j) = reasig;
   }
   cuenta = leidos > kMaxCombustibles ? kMaxCombustibles : leidos;
+  return resultado;
 }
 
 void EscribirGenth(int32_t u, int32_t anio) {

@@ -12,9 +12,11 @@ namespace vorda {
 
 // Clears the table and reads it from the unit the caller has opened on "sem_mes": one header
 // line, then free-form records of week, month, days of the year (365 or 366) and weight, up to
-// the end of the file or the first record that cannot be read. A record whose week, month or day
-// count has no place in the table is passed over. Neither opens nor closes the unit. Returns the
-// status of the header read (0 when there was one; otherwise no record is read).
+// the end of the file or the first record that cannot be read (a record cut by the end of the
+// file is one), which is reported with its line and whose status is returned. A record whose
+// week, month or day count has no place in the table is reported with its line and passed over,
+// and the result is then 1. -1 when the file holds no record (not even its header). Neither
+// opens nor closes the unit.
 int32_t LeerPesosSemanaMes(int32_t unidad);
 
 }  // namespace vorda

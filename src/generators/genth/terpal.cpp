@@ -309,6 +309,8 @@ int32_t LeerTerpal() {
   }
 
   dimensiones.NTH = cuenta;
+  // Machines without a palier are lost to the run: it goes on, as the messages let it, and fails.
+  if (cuenta == 0) InformarErrorDeArchivo("terpal", "no tiene lineas de palier");
   bool sinPalier = false;
   const std::string almohadillas(66, '#');
   for (int32_t g = 1; g <= t.NGRUPOS; ++g) {
@@ -322,6 +324,7 @@ int32_t LeerTerpal() {
     sinPalier = true;
   }
   if (sinPalier) LoguearErrorPrograma();
+  if (sinPalier || cuenta == 0) tr.estadoDiferido = 1;
   return 0;
 }
 

@@ -250,8 +250,7 @@ int32_t EscribirDatosLibres() {
     for (float w : m.PesosSemanaMesCopia) e << w;
     e.Terminar();
   }
-  textio::Cerrar(u);
-  return 0;
+  return CerrarSalida(u) != 0 ? 1 : 0;
 }
 
 int32_t LeerDatosLibres() {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/textio/libre.h"
 #include "common/textio/unidades.h"
 #include "support/fixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(PesosSemanaMesLectura, StoresEachRecordInItsCalendarUntilARecordCannotBeR
                  "5,1,365,0.25\n"
                  "5 2 365 0.75\n"
                  "1 1 366 0.5\n"
-                 // Records that have no place in the table are passed over.
+                 // Records that have no place in the table are reported and passed over.
                  "53 1 365 9.0\n"
                  "0 1 365 9.0\n"
                  "1 13 365 9.0\n"
@@ -44,7 +45,7 @@ TEST_F(PesosSemanaMesLectura, StoresEachRecordInItsCalendarUntilARecordCannotBeR
                  "  366 0.125\n"
                  "fin\n"
                  "2 2 365 1.0\n"),
-            0);
+            textio::kErrorLibre);  // the status of the record that ends the reading
   const auto& W = pesosSemanaMes.W;
   EXPECT_EQ(W(1, 1, 1), 1.0f);
   EXPECT_EQ(W(5, 1, 1), 0.25f);
@@ -56,7 +57,7 @@ TEST_F(PesosSemanaMesLectura, StoresEachRecordInItsCalendarUntilARecordCannotBeR
 }
 
 TEST_F(PesosSemanaMesLectura, AnIncompleteLastRecordIsNotStored) {
-  ASSERT_EQ(Leer("cabecera\n3 4 365 2.0\n7 8\n"), 0);
+  ASSERT_EQ(Leer("cabecera\n3 4 365 2.0\n7 8\n"), textio::kErrorRegistroCortado);
   EXPECT_EQ(pesosSemanaMes.W(3, 4, 1), 2.0f);
   EXPECT_EQ(Suma(), 2.0);
 }
@@ -64,6 +65,12 @@ TEST_F(PesosSemanaMesLectura, AnIncompleteLastRecordIsNotStored) {
 TEST_F(PesosSemanaMesLectura, WithoutAHeaderTheTableStaysEmpty) {
   EXPECT_EQ(Leer(""), -1);
   EXPECT_EQ(Suma(), 0.0);
+  EXPECT_EQ(Leer("cabecera\n"), -1);  // a header and no record holds no weight either
+}
+
+TEST_F(PesosSemanaMesLectura, ValuesOutsideTheTableAreReportedAndTheResultIsOne) {
+  EXPECT_EQ(Leer("cabecera\n1 1 365 1.0\n53 1 365 1.0\n2 1 365 1.0\n"), 1);
+  EXPECT_EQ(Suma(), 2.0);
 }
 
 }  // namespace

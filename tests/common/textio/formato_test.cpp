@@ -131,6 +131,9 @@ const CasoSalida kCasosSalida[] = {
     {"I_Negativo", "(I4)", {-42}, " -42"},
     {"I_ConCeros", "(I5.3)", {7}, "  007"},
     {"I_CeroConM0", "(I5.0)", {0}, "     "},
+    {"I_MinimoCeroConM0", "(I0.0)", {0}, " "},
+    {"I_MinimoCeroConM0EntreTextos", "(A,I0.0,A)", {std::string("["), 0, std::string("]")}, "[ ]"},
+    {"I_MinimoNoCeroConM0", "(I0.0)", {5}, "5"},
     {"I_Desborde", "(I3)", {1234}, "***"},
     {"I_DesbordePorElSigno", "(I3)", {-100}, "***"},
     {"I_NegativoJusto", "(I3)", {-99}, "-99"},
@@ -199,16 +202,22 @@ const CasoSalida kCasosSalida[] = {
     // L
     {"L_Ancho", "(L3)", {true}, "  T"},
     {"L_Uno", "(L1)", {false}, "F"},
-    // infinities and NaN
-    {"NaN_F", "(F15.3)", {kNaN}, "            NaN"},
-    {"Inf_F", "(F15.3)", {kInf}, "       Infinity"},
-    {"MenosInf_F", "(F15.3)", {-kInf}, "      -Infinity"},
-    {"Inf_CampoCorto", "(F3.1)", {kInf}, "Inf"},
-    {"NaN_CampoEstrecho", "(F2.1)", {kNaN}, "**"},
-    {"MenosInf_CampoCorto", "(F8.3)", {-kInf}, "    -Inf"},
-    {"MenosInf_CampoJusto", "(F9.3)", {-kInf}, "-Infinity"},
-    {"MenosInf_E", "(E12.3)", {-kInf}, "   -Infinity"},
-    {"NaN_G", "(G12.3)", {kNaN}, "         NaN"},
+    // infinities and NaN: no number for a file, so the field's asterisks and a failed statement,
+    // the later values still written
+    {"NaN_F", "(F15.3)", {kNaN}, "***************", kErrorNoFinito},
+    {"Inf_F", "(F15.3)", {kInf}, "***************", kErrorNoFinito},
+    {"MenosInf_F", "(F15.3)", {-kInf}, "***************", kErrorNoFinito},
+    {"Inf_CampoCorto", "(F3.1)", {kInf}, "***", kErrorNoFinito},
+    {"NaN_CampoEstrecho", "(F2.1)", {kNaN}, "**", kErrorNoFinito},
+    {"MenosInf_E", "(E12.3)", {-kInf}, "************", kErrorNoFinito},
+    {"NaN_G", "(G12.3)", {kNaN}, "************", kErrorNoFinito},
+    {"NaN_D", "(D10.3)", {kNaN}, "**********", kErrorNoFinito},
+    {"NaN_GEe", "(G12.3E3)", {kNaN}, "************", kErrorNoFinito},
+    {"NaN_AnchoMinimo", "(F0.2)", {kNaN}, "***", kErrorNoFinito},
+    {"MenosInf_AnchoMinimo", "(F0.2)", {-kInf}, "*********", kErrorNoFinito},
+    {"NaN_SinAnchoDe32Bits", "(F)", {static_cast<float>(kNaN)}, "***************", kErrorNoFinito},
+    {"NaN_EntreValores", "(I2,F6.1,I2)", {1, kNaN, 2}, " 1****** 2", kErrorNoFinito},
+    {"Inf_EnOtroRegistro", "(F6.1/F6.1)", {1.0, kInf}, "   1.0\n******", kErrorNoFinito},
     // positions and literals
     {"X_Entre", "(I2,3X,I2)", {1, 2}, " 1    2"},
     {"X_AlFinalSonBlancos", "(I4,2X)", {1}, "   1  "},
@@ -258,6 +267,36 @@ const CasoSalida kCasosSalida[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formato, Salida, ::testing::ValuesIn(kCasosSalida),
+                         [](const ::testing::TestParamInfo<CasoSalida>& i) { return std::string(i.param.nombre); });
+
+// A writer that marks missing values as NaN on purpose asks for the reference runtime's forms.
+class SalidaConNoFinitos : public ::testing::TestWithParam<CasoSalida> {};
+
+TEST_P(SalidaConNoFinitos, EscribeComoElCompiladorDeReferencia) {
+  const CasoSalida& c = GetParam();
+  const Formato f(c.formato);
+  std::string s;
+  Escritor e(&s, f);
+  e.ConNoFinitos();
+  for (const Valor& v : c.valores) std::visit([&](const auto& x) { e << x; }, v);
+  EXPECT_EQ(e.Terminar(), c.estado);
+  EXPECT_EQ(s, c.esperado);
+}
+
+const CasoSalida kCasosConNoFinitos[] = {
+    {"NaN_F", "(F15.3)", {kNaN}, "            NaN"},
+    {"Inf_F", "(F15.3)", {kInf}, "       Infinity"},
+    {"MenosInf_F", "(F15.3)", {-kInf}, "      -Infinity"},
+    {"Inf_CampoCorto", "(F3.1)", {kInf}, "Inf"},
+    {"NaN_CampoEstrecho", "(F2.1)", {kNaN}, "**"},
+    {"MenosInf_CampoCorto", "(F8.3)", {-kInf}, "    -Inf"},
+    {"MenosInf_CampoJusto", "(F9.3)", {-kInf}, "-Infinity"},
+    {"MenosInf_E", "(E12.3)", {-kInf}, "   -Infinity"},
+    {"NaN_G", "(G12.3)", {kNaN}, "         NaN"},
+    {"NaN_EnFila", "(3(I4,';'),12(F16.3,';'))", {2030, 1, 2, 1.5, kNaN}, "2030;   1;   2;           1.500;             NaN;"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formato, SalidaConNoFinitos, ::testing::ValuesIn(kCasosConNoFinitos),
                          [](const ::testing::TestParamInfo<CasoSalida>& i) { return std::string(i.param.nombre); });
 
 TEST(FormatoSalida, CincuentaYDosValoresDeUnaFila) {
@@ -616,9 +655,11 @@ TEST_F(FormatoLecturaUnidad, FinDeArchivoEnMedioDeLaLectura) {
   prueba::EscribirArchivo("datos", "12\n");
   ASSERT_EQ(Abrir(30, "datos", "old"), 0);
   int32_t a = 0, b = 5;
-  EXPECT_EQ(LeerFormato(30, Formato("(I2/I2)"), a, b), -1);
+  // The statement has its first record, so the missing second one cuts it: no end of file.
+  EXPECT_EQ(LeerFormato(30, Formato("(I2/I2)"), a, b), kErrorRegistroCortado);
   EXPECT_EQ(a, 12);
   EXPECT_EQ(b, 5);
+  EXPECT_EQ(LeerFormato(30, Formato("(I2)"), a), -1);  // then the end, as for any record
 }
 
 TEST_F(FormatoLecturaUnidad, LoEscritoSeLeeIgual) {

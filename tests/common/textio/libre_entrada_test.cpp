@@ -345,7 +345,8 @@ TEST_F(LectorLibreUnidad, EndOfFileKeepsWhatWasRead) {
   EscribirArchivo("datos", "1 2\r\n\r\n");
   ASSERT_EQ(Abrir(20, "datos", "old"), 0);
   int32_t a = 0, b = 0, c = kSinLeer;
-  EXPECT_EQ(LeerLibre(20, a, b, c), -1);
+  // The file ends inside the record: a cut record, not an end of file.
+  EXPECT_EQ(LeerLibre(20, a, b, c), kErrorRegistroCortado);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
   EXPECT_EQ(c, kSinLeer);

@@ -20,11 +20,11 @@ namespace {
 
 using Valor = std::variant<int32_t, int16_t, int64_t, float, double, bool, std::string>;
 
-std::string Libre(const std::vector<Valor>& valores) {
+std::string Libre(const std::vector<Valor>& valores, int estado = 0) {
   std::string s;
   EscritorLibre e(&s);
   for (const Valor& v : valores) std::visit([&](const auto& x) { e << x; }, v);
-  EXPECT_EQ(e.Terminar(), 0);
+  EXPECT_EQ(e.Terminar(), estado);
   return s;
 }
 
@@ -34,6 +34,7 @@ struct Caso {
   const char* nombre;
   std::vector<Valor> valores;
   std::string esperado;
+  int estado = 0;
 };
 
 TEST(LibreSalida, CadaTipoEnSuCampo) {
@@ -48,7 +49,9 @@ TEST(LibreSalida, CadaTipoEnSuCampo) {
       {"Real32Grande", {123456789.0f}, "   0.1234568E+09"},
       {"Real32Pequeno", {0.001f}, "   0.1000000E-02"},
       {"Real32Negativo", {-2.5f}, "   -2.500000    "},
-      {"Real32NaN", {std::numeric_limits<float>::quiet_NaN()}, " " + Blancos(12) + "NaN"},
+      // no number for a file: the field's asterisks, and the statement fails
+      {"Real32NaN", {std::numeric_limits<float>::quiet_NaN()}, " " + std::string(15, '*'), kErrorNoFinito},
+      {"Real64Infinito", {-std::numeric_limits<double>::infinity()}, " " + std::string(25, '*'), kErrorNoFinito},
       {"Real64", {1.0}, "     1.000000000000000    "},
       {"Real64Tercio", {1.0 / 3.0}, "    0.3333333333333333    "},
       // a blank and the letter, after the blank that begins the record
@@ -62,7 +65,7 @@ TEST(LibreSalida, CadaTipoEnSuCampo) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    EXPECT_EQ(Libre(c.valores), c.esperado);
+    EXPECT_EQ(Libre(c.valores, c.estado), c.esperado);
   }
 }
 

@@ -151,7 +151,8 @@ TEST_F(CasoGeneo, VelocidadesSemanales) {
   EscribirArchivo("calvpt", "cabecera\n");
   FijarOrdenChico();
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Correr(), 0);
+  // The files left without records are named, and the run fails; the speeds are read all the same.
+  EXPECT_EQ(Correr(), 1);
   const std::string salida = testing::internal::GetCapturedStdout();
 
   const TablasGeneo& t = tablasGeneo;
@@ -200,7 +201,7 @@ TEST_F(CasoGeneo, PerfilesDiarios) {
   EscribirArchivo("edispam", "cabecera\n");
   EscribirArchivo("calvpt", "cabecera\n");
   FijarOrdenChico();
-  EXPECT_EQ(Correr(), 0);
+  EXPECT_EQ(Correr(), 1);  // "edispam" and "calvpt" without records are named and fail the run
   const TablasGeneo& t = tablasGeneo;
   for (int h = 1; h <= 24; ++h) {
     EXPECT_EQ(t.VelocidadHoraria(1, 1, 5, h), 0.0f);
@@ -234,7 +235,7 @@ TEST_F(CasoGeneo, DisponibilidadYReportes) {
   EscribirArchivo("edispam", e);
   EscribirArchivo("calvpt", "cabecera\n");
   FijarOrdenChico();
-  EXPECT_EQ(Correr(), 0);
+  EXPECT_EQ(Correr(), 1);  // "veotyp" and "calvpt" without records are named and fail the run
 
   const TablasGeneo& t = tablasGeneo;
   EXPECT_FLOAT_EQ(t.Disponibilidad(1, 1), 1.0f) << "(150 x 100 + 50 x 100) / (200 x 100): both entries of G1 count";
@@ -262,7 +263,9 @@ TEST_F(CasoGeneo, DisponibilidadYReportes) {
   EXPECT_TRUE(Contiene(log, "EDISPAM:El parque P2 tiene mas de 10 grupos en el anio 2030: no se usa el grupo S11"));
   EXPECT_TRUE(
       Contiene(log, "EDISPAM:La suma de los pesos del parque P4 en el anio 2030 es 0: su disponibilidad es 0."));
-  EXPECT_EQ(Cuenta(log, " ERROR EN GENEO"), 6);
+  EXPECT_TRUE(Contiene(log, "Error en veotyp: el archivo no tiene registros"));
+  EXPECT_TRUE(Contiene(log, "Error en calvpt: el archivo no tiene registros"));
+  EXPECT_EQ(Cuenta(log, " ERROR EN GENEO"), 8);
 }
 
 TEST_F(CasoGeneo, ArchivosQueFaltan) {

@@ -131,7 +131,8 @@ class Curvas : public Parques {
 };
 
 TEST_F(Curvas, SoloLaCabecera) {
-  EXPECT_EQ(Correr(""), 0);
+  // No curve at all leaves every park without power: the file is named and the result is 1.
+  EXPECT_EQ(Correr(""), 1);
   for (int p = 1; p <= 2; ++p) {
     EXPECT_EQ(curvasParques.NumeroCurvas(p), 0);
     EXPECT_EQ(Semanas(p, 1), Tramos({{0, 52}}));

@@ -220,14 +220,17 @@ TEST_F(CasoGengas, TemphiQueTerminaDentroDeUnRegistro) {
   EscribirArchivo("temphi", "CRON SERIE\n1 1" + kZeros + "\n2 1" + kZeros + "\n3 1 0.5 0.5 0.5\n");
   EscribirArchivo("sgaapb", "cabecera\n2030 GX1 0 0 0 0 1 1 52" + kZeros + "\n");
   EscribirArchivo("sgaapm", "cabecera\n");
-  ASSERT_EQ(Correr(), 0);
+  // The cut record is an error that names its line; the count's message follows, as ever, and
+  // the chronicles read before it are written, but the run does not succeed.
+  ASSERT_EQ(Correr(), 1);
   EXPECT_EQ(datosGas.NZG, 2);
   EXPECT_EQ(LineasArchivo("internos/gengas").size(), 2u);
   const std::string m = " Error en cant. de cr\xF3n. de desv\xEDo de temperatura temphi.dat            3           2";
   EXPECT_TRUE(Contiene(Consola(), m));
   const auto log = Log();
   ASSERT_TRUE(Contiene(log, m));
-  EXPECT_EQ(Cuenta(log, " ERROR EN GENGAS"), 1);
+  EXPECT_TRUE(Contiene(log, "GENGAS: Error al leer 'temphi' en la linea 4; se deja de leer el archivo."));
+  EXPECT_EQ(Cuenta(log, " ERROR EN GENGAS"), 2);
 }
 
 TEST_F(CasoGengas, RegionesYAniosDesconocidos) {
@@ -262,17 +265,19 @@ TEST_F(CasoGengas, RegionesYAniosDesconocidos) {
 }
 
 TEST_F(CasoGengas, SinRegionesOSinCronicasNoHayLineas) {
+  // A case without gas regions succeeds; without chronicles the regions lose their gas: status 1.
   struct Caso {
     const char* nombre;
     std::string pajgas, temphi;
     const char* aviso;
+    int32_t estado;
   };
   const std::vector<Caso> casos = {
-      {"NGA 0", " &AGAS KAJUS = 1, NGA = 0 /\n", "CRON SERIE\n1 1" + kZeros + "\n", nullptr},
+      {"NGA 0", " &AGAS KAJUS = 1, NGA = 0 /\n", "CRON SERIE\n1 1" + kZeros + "\n", nullptr, 0},
       {"temphi without records", " &AGAS KAJUS = 1, NGA = 1, RGAS = 'GX1', IDTEMP = 1 /\n", "CRON SERIE\n",
-       "GENGAS: 'temphi' no tiene registros"},
+       "GENGAS: 'temphi' no tiene registros", 1},
       {"temphi empty", " &AGAS KAJUS = 1, NGA = 1, RGAS = 'GX1', IDTEMP = 1 /\n", "",
-       "GENGAS: 'temphi' no tiene registros"},
+       "GENGAS: 'temphi' no tiene registros", 1},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -281,7 +286,7 @@ TEST_F(CasoGengas, SinRegionesOSinCronicasNoHayLineas) {
     EscribirArchivo("temphi", c.temphi);
     EscribirArchivo("sgaapb", "cabecera\n2030 GX1 0 0 0 0 1 1 52" + Semanas(1.0) + "\n");
     EscribirArchivo("sgaapm", "cabecera\n");
-    ASSERT_EQ(Correr(), 0);
+    ASSERT_EQ(Correr(), c.estado);
     EXPECT_EQ(LeerArchivo("internos/gengas"), "");
     if (c.aviso) {
       EXPECT_TRUE(Contiene(Consola(), c.aviso));
@@ -290,13 +295,15 @@ TEST_F(CasoGengas, SinRegionesOSinCronicasNoHayLineas) {
 }
 
 TEST_F(CasoGengas, ArchivosQueFaltanCreanVacios) {
-  // Without "sgaapb" and "sgaapm" their opens create them empty: no year, no line.
+  // Without "sgaapb" and "sgaapm" their opens create them empty: no year, no line. The years
+  // come only from "sgaapb", so its emptiness is named and the run fails.
   EscribirArchivo("pajgas", " &AGAS KAJUS = 1, NGA = 1, RGAS = 'GX1', IDTEMP = 1 /\n");
   EscribirArchivo("temphi", "CRON SERIE\n1 1" + kZeros + "\n");
-  ASSERT_EQ(Correr(), 0);
+  ASSERT_EQ(Correr(), 1);
   EXPECT_TRUE(ExisteArchivo("sgaapb"));
   EXPECT_TRUE(ExisteArchivo("sgaapm"));
   EXPECT_EQ(LeerArchivo("internos/gengas"), "");
+  EXPECT_TRUE(Contiene(Log(), "Error en sgaapb: el archivo no tiene registros"));
 }
 
 // What keeps the run from its result: each ends with status 1, its message and the error note,
@@ -391,8 +398,9 @@ TEST_F(CasoGengas, MasDe25Regiones) {
   EscribirArchivo("temphi", "CRON SERIE\n1 1" + kZeros + "\n");
   EscribirArchivo("sgaapb", "cabecera\n2030 GX1 0 0 0 0 1 1 52" + Semanas(1.0) + "\n");
   EscribirArchivo("sgaapm", "cabecera\n");
-  ASSERT_EQ(Correr(), 0);
-  EXPECT_EQ(LineasArchivo("internos/gengas").size(), 25u) << "the regions that the tables hold";
+  // The 26th region has no place in the tables: after the dimension line the run stops, status 1.
+  ASSERT_EQ(Correr(), 1);
+  EXPECT_EQ(LeerArchivo("internos/gengas"), "");
   EXPECT_TRUE(Contiene(Log(), " ERREUR DE DIMENSION SUR LA VARIABLE    NGA VALEUR=  26 > DIMENSION=  25"));
 }
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/casos.h"
 #include "support/fixture.h"
 
 namespace vorda::prueba {
@@ -31,28 +31,7 @@ class CasoReglas : public EnDirectorioTemporal {
   static std::vector<std::string> Log();
 };
 
-// The name of a case of a table of cases, for the test's own name.
-struct NombreDeCaso {
-  template <class C>
-  std::string operator()(const testing::TestParamInfo<C>& i) const {
-    return i.param.nombre;
-  }
-};
-
 // The error note of the main model, as the run log holds it.
 inline const std::string kNota = " ERROR EN VORDA";
 
 }  // namespace vorda::prueba
-
-namespace vorda {
-namespace {
-
-// The tables of cases of these tests show each case by its name.
-template <class C>
-  requires requires(const C& c) { c.nombre; }
-void PrintTo(const C& c, std::ostream* os) {
-  *os << c.nombre;
-}
-
-}  // namespace
-}  // namespace vorda

@@ -1,0 +1,7 @@
+#include "records/indices_lp.h"
+
+namespace vorda {
+
+constinit IndicesProblemaLP indicesProblemaLP;
+
+}  // namespace vorda

@@ -1,0 +1,7 @@
+#include "records/resultados_cronica.h"
+
+namespace vorda {
+
+constinit ResultadosCronica resultadosCronica;
+
+}  // namespace vorda

@@ -1,0 +1,7 @@
+#include "records/serie_ter.h"
+
+namespace vorda {
+
+constinit SerieTER serieTER;
+
+}  // namespace vorda

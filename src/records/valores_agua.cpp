@@ -1,0 +1,7 @@
+#include "records/valores_agua.h"
+
+namespace vorda {
+
+constinit ValoresAgua valoresAgua;
+
+}  // namespace vorda
