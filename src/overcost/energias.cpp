@@ -79,13 +79,24 @@ bool UbicarFila(const FilaGenMWh& f, const ArregloDinamico<float, 5>& t, int32_t
   DetenerSctd(textio::TextoLibre("error -33 "));
 }
 
-// The duplicate test, then the value: a cell that holds anything but the mark (NaN included)
-// was written by an earlier row.
-void Escribir(ArregloDinamico<float, 5>& t, int32_t c, int32_t y, const FilaGenMWh& f, int32_t w, int32_t m,
-              float valor) {
-  float& celda = t(c, y, f.Serie, w, m);
-  if (celda != kMWhSinEscribir) DetenerPorCeldaEscrita(f);
-  celda = valor;
+// The row's 52 weeks of one machine, week w the row's value times factor(w), each after the
+// duplicate test: a cell that holds anything but the mark (NaN included) was written by an
+// earlier row.
+template <class F>
+void EscribirSemanas(ArregloDinamico<float, 5>& t, int32_t c, int32_t y, const FilaGenMWh& f, int32_t m, F factor) {
+  float* celda = &t(c, y, f.Serie, 1, m);
+  // The weeks of one cell row lie a whole (case, year, series) block apart.
+  const std::size_t paso = t.Desplazamiento(1, 1, 1, 2, 1) - t.Desplazamiento(1, 1, 1, 1, 1);
+  for (int32_t w = 1; w <= kSemanasSctd; ++w, celda += paso) {
+    if (*celda != kMWhSinEscribir) DetenerPorCeldaEscrita(f);
+    *celda = factor(w);
+  }
+}
+
+// Texts of one length compare as the blank-padded texts they are.
+template <std::size_t N>
+bool Iguales(const Texto<N>& a, const Texto<N>& b) {
+  return a.vista() == b.vista();
 }
 
 void MarcarFaltantes(ArregloDinamico<float, 5>& t) {
@@ -167,7 +178,7 @@ Texto<11> Clave(std::string_view ocho, std::string_view tres) {
 int32_t BuscarConMensaje(const ArregloDinamico<Texto<12>, 1>& nombres, const Texto<8>& nombre) {
   const Texto<12> buscado(nombre);
   for (int32_t i = 1; i <= static_cast<int32_t>(nombres.size()); ++i)
-    if (nombres(i) == buscado) return i;
+    if (Iguales(nombres(i), buscado)) return i;
   std::string s = "No existe el palier: ";
   s.append(nombre.vista()).append(" en TERPAL/TDISPAM.");
   EscribirLogSctd(s);
@@ -237,15 +248,15 @@ void GuardarMWhCuplaTer(const FilaGenMWh& f) {
   BuscarPalierTer(f.Id1);  // for its message: the entries carry their palier
   int32_t c, y;
   if (!UbicarFila(f, e.MWhCuplaMaqTer, c, y)) return;
-  const std::string_view combustible = f.Id2.Sub(1, 3);
+  const Texto<3> combustible(f.Id2.Sub(1, 3));
   for (int32_t r = 1; r <= e.NCuplasMaqTer; ++r) {
     const CuplaMaqTer& entrada = e.CuplasMaqTer(r);
-    if (!(entrada.Palier == f.Id1) || entrada.Combustible.vista() != combustible) continue;
+    if (!Iguales(entrada.Palier, f.Id1) || !Iguales(entrada.Combustible, combustible)) continue;
     int32_t m = BuscarMaquinaTer(entrada.Maquina);
     // A name of more than 8 characters is not found again by its first 8; the entry knows it.
     if (m < 0) m = entrada.IndiceMaquina;
-    for (int32_t w = 1; w <= kSemanasSctd; ++w)
-      Escribir(e.MWhCuplaMaqTer, c, y, f, w, r, f.Semanas(w) * moduloVorda.ParticipacionMaquina(y, w, m));
+    EscribirSemanas(e.MWhCuplaMaqTer, c, y, f, r,
+                    [&](int32_t w) { return f.Semanas(w) * moduloVorda.ParticipacionMaquina(y, w, m); });
   }
 }
 
@@ -257,8 +268,7 @@ void GuardarMWhMaqTer(const FilaGenMWh& f) {
   if (!UbicarFila(f, e.MWhMaqTer, c, y)) return;
   for (int32_t m = 1; m <= mv.NMAQ; ++m) {
     if (mv.PalierDeMaquina(m) != p) continue;
-    for (int32_t w = 1; w <= kSemanasSctd; ++w)
-      Escribir(e.MWhMaqTer, c, y, f, w, m, f.Semanas(w) * mv.ParticipacionMaquina(y, w, m));
+    EscribirSemanas(e.MWhMaqTer, c, y, f, m, [&](int32_t w) { return f.Semanas(w) * mv.ParticipacionMaquina(y, w, m); });
   }
 }
 
@@ -292,13 +302,12 @@ void GuardarMWhHid(const FilaGenMWh& f) {
   for (int32_t i = 1; i <= h.NH; ++i) {
     const MaquinaHid& planta = h.MaquinasHid(i);
     if (planta.NEMO.vista() != nemo) continue;
-    for (int32_t w = 1; w <= kSemanasSctd; ++w) Escribir(e.MWhMaqHid, c, y, f, w, i, f.Semanas(w));
+    EscribirSemanas(e.MWhMaqHid, c, y, f, i, [&](int32_t w) { return f.Semanas(w); });
     if (!planta.Ficticia) continue;
     for (int32_t j = 1; j <= h.NH; ++j) {
       const MaquinaHid& chica = h.MaquinasHid(j);
       if (!(chica.AHY == planta.AHY) || chica.TipoProporcion <= 0) continue;
-      for (int32_t w = 1; w <= kSemanasSctd; ++w)
-        Escribir(e.MWhMaqHid, c, y, f, w, j, chica.Proporcion(k, w) * f.Semanas(w));
+      EscribirSemanas(e.MWhMaqHid, c, y, f, j, [&](int32_t w) { return chica.Proporcion(k, w) * f.Semanas(w); });
     }
   }
 }
