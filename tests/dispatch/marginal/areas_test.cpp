@@ -54,7 +54,7 @@ TEST_P(CuplaMarginal, CostoMarginalDeCadaZona) {
 
   CalcularCostosMarginales();
 
-  for (int32_t z = 1; z <= zonas; ++z) EXPECT_NEAR(CMO(z, 1), c.cmo[static_cast<std::size_t>(z - 1)], 0.001f) << "zona " << z;
+  for (int32_t z = 1; z <= zonas; ++z) EXPECT_NEAR(CMO(z, 1), c.cmo[static_cast<std::size_t>(z - 1)], 2.0e-5f) << "zona " << z;
 }
 
 // Eleven zones in a chain with eleven distinct duals, and a twelfth zone on an island of its own.
