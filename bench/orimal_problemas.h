@@ -167,14 +167,19 @@ inline ModeloClp ParaClp(const Problema& p) {
   return m;
 }
 
-// Loads and solves with CLP's dual simplex, no presolve; returns the objective.
-inline double ResolverClp(const ModeloClp& m, int* estado = nullptr) {
+// Loads and solves with CLP's dual simplex (or its primal), no presolve; returns the objective.
+inline double ResolverClp(const ModeloClp& m, int* estado = nullptr, int* iteraciones = nullptr, bool dual = true) {
   ClpSimplex s;
   s.setLogLevel(0);
   s.loadProblem(m.columnas, m.filas, m.inicio.data(), m.indice.data(), m.valor.data(), m.lb.data(), m.ub.data(),
                 m.obj.data(), m.rhs.data(), m.rhs.data());
-  s.dual(0);
+  if (dual) {
+    s.dual(0);
+  } else {
+    s.primal(0);
+  }
   if (estado) *estado = s.status();
+  if (iteraciones) *iteraciones = s.numberIterations();
   return s.objectiveValue();
 }
 

@@ -5,21 +5,36 @@
 // Each benchmark reports the simplex iterations of one run over its problems and the time per
 // iteration ("s_por_iter").
 #include <benchmark/benchmark.h>
-#include <coin/ClpSimplex.hpp>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "orimal_problemas.h"
 #include "solver/orimal.h"
 #include "solver/problema_archivo.h"
-#include "solver/problema_prueba.h"
 
 namespace {
 
 using namespace vorda;
-using namespace vorda::prueba;
+using banco::Problema;
+using prueba::ProblemaNombrado;
+using prueba::ProblemaP;
+
+// The weekly program in the benchmarks' own form.
+Problema ParaBanco(const ProblemaP& p) {
+  Problema b;
+  for (const auto& f : p.filas) {
+    b.filas.push_back({f.secmem, {}});
+    for (const auto& g : f.grupos) b.filas.back().grupos.push_back({g.cota, g.coste});
+  }
+  for (const auto& bl : p.bloques) {
+    b.bloques.push_back({bl.pcum, {}});
+    for (const auto& a : bl.arcos) b.bloques.back().arcos.push_back({a.mg1, a.mg2, a.cota, a.coste, a.coefs});
+  }
+  return b;
+}
 
 // The example's week scaled to the solver's limits: 210 rows, 32 blocks, 466 vertices.
 constexpr int kEscalaLimites = 15;
@@ -28,97 +43,28 @@ const std::vector<ProblemaNombrado>& Semanas() {
   static const std::vector<ProblemaNombrado> semanas = [] {
     std::vector<ProblemaNombrado> s;
     std::string error;
-    if (!LeerProblemas(ArchivoDatosSolver("semanas_ejemplo.txt"), s, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!prueba::LeerProblemas(prueba::ArchivoDatosSolver("semanas_ejemplo.txt"), s, error)) std::fprintf(stderr, "%s\n", error.c_str());
     return s;
   }();
   return semanas;
 }
 
 // 0: every program of the series; k > 1: the first week's three programs scaled by k.
-const std::vector<ProblemaP>& Conjunto(int escala) {
-  static std::vector<ProblemaP> conjuntos[kEscalaLimites + 1];
-  std::vector<ProblemaP>& c = conjuntos[escala];
+const std::vector<Problema>& Conjunto(int escala) {
+  static std::vector<Problema> conjuntos[kEscalaLimites + 1];
+  std::vector<Problema>& c = conjuntos[escala];
   if (c.empty()) {
     const auto& s = Semanas();
     if (escala == 0) {
-      for (const auto& n : s) c.push_back(n.p);
+      for (const auto& n : s) c.push_back(ParaBanco(n.p));
     } else {
-      for (std::size_t q = 0; q < 3 && q < s.size(); ++q) c.push_back(EscalarSemana(s[q].p, escala));
+      for (std::size_t q = 0; q < 3 && q < s.size(); ++q) c.push_back(ParaBanco(prueba::EscalarSemana(s[q].p, escala)));
     }
   }
   return c;
 }
 
-struct ModeloClp {
-  int filas = 0, columnas = 0;
-  std::vector<CoinBigIndex> inicio;
-  std::vector<int> indice;
-  std::vector<double> valor, lb, ub, obj, rhs;
-};
-
-ModeloClp ParaClp(const ProblemaP& p) {
-  ModeloClp m;
-  const int NT = static_cast<int>(p.filas.size());
-  m.filas = NT + NumeroVertices(p);
-  for (int t = 0; t < NT; ++t) {
-    for (const auto& g : p.filas[t].grupos) {
-      m.inicio.push_back(static_cast<CoinBigIndex>(m.indice.size()));
-      m.indice.push_back(t);
-      m.valor.push_back(1.0);
-      m.lb.push_back(0.0);
-      m.ub.push_back(g.cota);
-      m.obj.push_back(g.coste);
-    }
-  }
-  int v0 = NT;
-  for (const auto& b : p.bloques) {
-    for (const auto& a : b.arcos) {
-      m.inicio.push_back(static_cast<CoinBigIndex>(m.indice.size()));
-      for (const auto& [r, c] : a.coefs) {
-        m.indice.push_back(r - 1);
-        m.valor.push_back(c);
-      }
-      if (a.mg1 != 0) {
-        m.indice.push_back(v0 + a.mg1 - 1);
-        m.valor.push_back(-1.0);
-      }
-      if (a.mg2 != 0) {
-        m.indice.push_back(v0 + a.mg2 - 1);
-        m.valor.push_back(1.0);
-      }
-      m.lb.push_back(0.0);
-      m.ub.push_back(a.cota);
-      m.obj.push_back(a.coste);
-    }
-    v0 += static_cast<int>(b.pcum.size());
-  }
-  m.inicio.push_back(static_cast<CoinBigIndex>(m.indice.size()));
-  m.columnas = static_cast<int>(m.lb.size());
-  for (const auto& f : p.filas) m.rhs.push_back(f.secmem);
-  for (const auto& b : p.bloques) m.rhs.insert(m.rhs.end(), b.pcum.begin(), b.pcum.end());
-  return m;
-}
-
-// One load and solve from scratch; the objective, the status and the iterations.
-struct SalidaClp {
-  double objetivo;
-  int estado;
-  int iteraciones;
-};
-SalidaClp ResolverClp(const ModeloClp& m, bool dual) {
-  ClpSimplex s;
-  s.setLogLevel(0);
-  s.loadProblem(m.columnas, m.filas, m.inicio.data(), m.indice.data(), m.valor.data(), m.lb.data(), m.ub.data(),
-                m.obj.data(), m.rhs.data(), m.rhs.data());
-  if (dual) {
-    s.dual(0);
-  } else {
-    s.primal(0);
-  }
-  return {s.objectiveValue(), s.status(), s.numberIterations()};
-}
-
-void Describir(benchmark::State& st, const std::vector<ProblemaP>& c) {
+void Describir(benchmark::State& st, const std::vector<Problema>& c) {
   if (c.empty()) {
     st.SkipWithError("no problems: tests/solver/data/semanas_ejemplo.txt cannot be read");
     return;
@@ -126,23 +72,23 @@ void Describir(benchmark::State& st, const std::vector<ProblemaP>& c) {
   st.counters["problemas"] = static_cast<double>(c.size());
   st.counters["filas"] = static_cast<double>(c.front().filas.size());
   st.counters["bloques"] = static_cast<double>(c.front().bloques.size());
-  st.counters["arcos"] = NumeroArcos(c.front());
-  st.counters["vertices"] = NumeroVertices(c.front());
+  st.counters["arcos"] = c.front().Arcos();
+  st.counters["vertices"] = c.front().Vertices();
 }
 
 // Both solvers must agree on every problem before anything is timed.
-void Verificar(benchmark::State& st, const std::vector<ProblemaP>& c) {
-  FijarLimites();
-  for (const ProblemaP& p : c) {
-    Cargar(p);
+void Verificar(benchmark::State& st, const std::vector<Problema>& c) {
+  banco::FijarLimites();
+  for (const Problema& p : c) {
+    banco::Cargar(p);
     ORIMAL();
-    const SalidaClp r = ResolverClp(ParaClp(p), true);
-    const double tol = 1e-6 * std::fmax(1.0, std::fabs(r.objetivo)) + 1e-3;
-    if (estadoOrimal.EstadoOrimal > 10 || problemaLP.BER != 0 || r.estado != 0 ||
-        std::fabs(problemaLP.CVC - r.objetivo) > tol) {
+    int estado = -1;
+    const double z = banco::ResolverClp(banco::ParaClp(p), &estado);
+    const double tol = 1e-6 * std::fmax(1.0, std::fabs(z)) + 1e-3;
+    if (estadoOrimal.EstadoOrimal > 10 || problemaLP.BER != 0 || estado != 0 || std::fabs(problemaLP.CVC - z) > tol) {
       char m[200];
       std::snprintf(m, sizeof m, "disagreement: EstadoOrimal %d BER %d CVC %.6f, CLP status %d objective %.6f",
-                    estadoOrimal.EstadoOrimal, problemaLP.BER, problemaLP.CVC, r.estado, r.objetivo);
+                    estadoOrimal.EstadoOrimal, problemaLP.BER, problemaLP.CVC, estado, z);
       st.SkipWithError(m);
       return;
     }
@@ -162,8 +108,8 @@ void BM_SemanasEjemplo_Orimal(benchmark::State& st) {
   double iteraciones = 0;
   for (auto _ : st) {
     iteraciones = 0;
-    for (const ProblemaP& p : c) {
-      Cargar(p);
+    for (const Problema& p : c) {
+      banco::Cargar(p);
       ORIMAL();
       iteraciones += controlOrimal.IT;
       benchmark::DoNotOptimize(problemaLP.CVC);
@@ -176,15 +122,15 @@ void Clp(benchmark::State& st, bool dual) {
   const auto& c = Conjunto(static_cast<int>(st.range(0)));
   Describir(st, c);
   Verificar(st, c);
-  std::vector<ModeloClp> modelos;
-  for (const ProblemaP& p : c) modelos.push_back(ParaClp(p));
+  std::vector<banco::ModeloClp> modelos;
+  for (const Problema& p : c) modelos.push_back(banco::ParaClp(p));
   double iteraciones = 0;
   for (auto _ : st) {
     iteraciones = 0;
-    for (const ModeloClp& m : modelos) {
-      const SalidaClp r = ResolverClp(m, dual);
-      iteraciones += r.iteraciones;
-      benchmark::DoNotOptimize(r.objetivo);
+    for (const banco::ModeloClp& m : modelos) {
+      int n = 0;
+      benchmark::DoNotOptimize(banco::ResolverClp(m, nullptr, &n, dual));
+      iteraciones += n;
     }
   }
   PorIteracion(st, iteraciones);
