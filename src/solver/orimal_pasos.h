@@ -57,6 +57,12 @@ inline constexpr float kCosteArtificial = 998899.0f;
 inline constexpr float kCotaArtificial = 9998999.0f;
 
 inline bool Abandonado() { return estadoOrimal.EstadoOrimal > 10; }
+
+// Set when an update of the inverse finds no room for it (the message written). The exchange
+// then completes the basis without its inverse, and the driver rebuilds the inverse at that basis,
+// which stores it packed; only a reinversion that does not fit, or a second overflow soon after,
+// ends the solve as an invalid basis.
+inline bool inversaDesbordada = false;
 // An invalid basis: every later step returns at once and the caller may retry.
 inline void MarcarBaseInvalida() { estadoOrimal.EstadoOrimal = 99; }
 

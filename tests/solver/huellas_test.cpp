@@ -148,6 +148,9 @@ TEST(HuellasOrimal, CadaResolucionDelConjuntoFijoDejaLoMismo) {
   const std::vector<Caso> casos = ConjuntoFijo(todas || escribir);
   ASSERT_GT(casos.size(), 160u);
   FijarLimites();
+  // The state kept for the life of the process, as a newly loaded library has it.
+  ContadorVerificacion = 0;
+  listaCandidatosArco = ListaCandidatosArco{{}, {}, {}, 9999};
   std::ostringstream nueva;
   int distintas = 0;
   for (const Caso& c : casos) {
