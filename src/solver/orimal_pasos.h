@@ -39,10 +39,19 @@ inline int32_t ContadorVerificacion = 0;
 struct VigenciaDuales {
   bool sucio[39];
   std::bitset<286> filas[39];  // rows touched by the block's tree arcs at its last computation
+  // The block's tree changed since its rows were noted: a block stale only through its rows
+  // keeps the same tree arcs, and so the same rows.
+  bool arbolCambiado[39];
 };
 inline VigenciaDuales vigenciaDuales{};
 inline void EnsuciarTodos() {
   for (bool& s : vigenciaDuales.sucio) s = true;
+  for (bool& s : vigenciaDuales.arbolCambiado) s = true;
+}
+// The tree of block b changed: its duals and the rows its tree touches must be found again.
+inline void ArbolCambiado(int32_t b) {
+  vigenciaDuales.sucio[b] = true;
+  vigenciaDuales.arbolCambiado[b] = true;
 }
 // The S/R duals of the rows in `cambiadas` changed: the blocks whose trees touch them are stale.
 inline void FilasCambiadas(const std::bitset<286>& cambiadas) {

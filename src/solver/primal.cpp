@@ -306,7 +306,7 @@ void PRIMAL() {
               P.WSOM(v) = 0.0;
             }
             if (P.INDSP(b - 1) < P.INDSP(b)) NumerarArbol(b);
-            vigenciaDuales.sucio[b] = true;
+            ArbolCambiado(b);
           }
           if (inversaDesbordada) {
             // The basis is exchanged; its inverse is rebuilt packed. Overflowing again within a
