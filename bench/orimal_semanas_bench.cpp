@@ -80,16 +80,9 @@ void Describir(benchmark::State& st, const std::vector<Problema>& c) {
 void Verificar(benchmark::State& st, const std::vector<Problema>& c) {
   banco::FijarLimites();
   for (const Problema& p : c) {
-    banco::Cargar(p);
-    ORIMAL();
-    int estado = -1;
-    const double z = banco::ResolverClp(banco::ParaClp(p), &estado);
-    const double tol = 1e-6 * std::fmax(1.0, std::fabs(z)) + 1e-3;
-    if (estadoOrimal.EstadoOrimal > 10 || problemaLP.BER != 0 || estado != 0 || std::fabs(problemaLP.CVC - z) > tol) {
-      char m[200];
-      std::snprintf(m, sizeof m, "disagreement: EstadoOrimal %d BER %d CVC %.6f, CLP status %d objective %.6f",
-                    estadoOrimal.EstadoOrimal, problemaLP.BER, problemaLP.CVC, estado, z);
-      st.SkipWithError(m);
+    const std::string d = banco::Desacuerdo(p);
+    if (!d.empty()) {
+      st.SkipWithError(d.c_str());
       return;
     }
   }
