@@ -38,17 +38,8 @@ const Problema& Valor(int valles) {
 // Both solvers must agree before anything is timed.
 void Verificar(benchmark::State& st, const Problema& p) {
   FijarLimites();
-  Cargar(p);
-  ORIMAL();
-  int estado = -1;
-  const double z = ResolverClp(ParaClp(p), &estado);
-  const double tol = 1e-6 * std::fmax(1.0, std::fabs(z)) + 1e-3;
-  if (estadoOrimal.EstadoOrimal > 10 || problemaLP.BER != 0 || estado != 0 || std::fabs(problemaLP.CVC - z) > tol) {
-    char m[200];
-    std::snprintf(m, sizeof m, "disagreement: EstadoOrimal %d BER %d CVC %.6f, CLP status %d objective %.6f",
-                  estadoOrimal.EstadoOrimal, problemaLP.BER, problemaLP.CVC, estado, z);
-    st.SkipWithError(m);
-  }
+  const std::string d = Desacuerdo(p);
+  if (!d.empty()) st.SkipWithError(d.c_str());
   st.counters["filas"] = static_cast<double>(p.filas.size());
   st.counters["grupos"] = p.Grupos();
   st.counters["arcos"] = p.Arcos();

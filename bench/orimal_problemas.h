@@ -5,8 +5,11 @@
 #include <coin/ClpSimplex.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -167,15 +170,37 @@ inline ModeloClp ParaClp(const Problema& p) {
   return m;
 }
 
-// Loads and solves with CLP's dual simplex, no presolve; returns the objective.
-inline double ResolverClp(const ModeloClp& m, int* estado = nullptr) {
+// Loads and solves with CLP's dual simplex (or its primal), no presolve; returns the objective.
+inline double ResolverClp(const ModeloClp& m, int* estado = nullptr, int* iteraciones = nullptr, bool dual = true) {
   ClpSimplex s;
   s.setLogLevel(0);
   s.loadProblem(m.columnas, m.filas, m.inicio.data(), m.indice.data(), m.valor.data(), m.lb.data(), m.ub.data(),
                 m.obj.data(), m.rhs.data(), m.rhs.data());
-  s.dual(0);
+  if (dual) {
+    s.dual(0);
+  } else {
+    s.primal(0);
+  }
   if (estado) *estado = s.status();
+  if (iteraciones) *iteraciones = s.numberIterations();
   return s.objectiveValue();
+}
+
+// Loads and solves p with ORIMAL (the limits already set) and with CLP: how they disagree, or
+// nothing when they agree on the optimum. ORIMAL's results stay in problemaLP.
+inline std::string Desacuerdo(const Problema& p) {
+  Cargar(p);
+  ORIMAL();
+  int estado = -1;
+  const double z = ResolverClp(ParaClp(p), &estado);
+  const double tol = 1e-6 * std::fmax(1.0, std::fabs(z)) + 1e-3;
+  if (estadoOrimal.EstadoOrimal <= 10 && problemaLP.BER == 0 && estado == 0 && std::fabs(problemaLP.CVC - z) <= tol) {
+    return "";
+  }
+  char m[200];
+  std::snprintf(m, sizeof m, "disagreement: EstadoOrimal %d BER %d CVC %.6f, CLP status %d objective %.6f",
+                estadoOrimal.EstadoOrimal, problemaLP.BER, problemaLP.CVC, estado, z);
+  return m;
 }
 
 // Sizes of a weekly dispatch problem.

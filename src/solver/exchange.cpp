@@ -56,7 +56,7 @@ bool ReemplazarFila(ProblemaLP& P, ControlOrimal& C, int32_t k, int32_t& ISOM) {
     std::string s;
     textio::ComponerFormato(s, f, cuenta, C.NDIM);
     ErrorGrave(s);
-    MarcarBaseInvalida();
+    inversaDesbordada = true;
     return false;
   }
   int16_t filas[290];
@@ -230,6 +230,8 @@ void CHGTBA(int32_t NAB, int32_t& ISOM) {
   }
   if (C.ITRACE == 1) TrazaCHGTBA("ENTREE", C.IRBLC);
 
+  // After an overflow of the inverse the basis is still exchanged in full: the driver rebuilds
+  // the inverse from it.
   if (C.IRBLC == 0) {
     EDPRI(NAB, ISOM, IR);
     if (Abandonado()) return;
@@ -241,7 +243,7 @@ void CHGTBA(int32_t NAB, int32_t& ISOM) {
       P.XGROU(IR) = valor;
     } else {
       const int32_t t = C.CAN;
-      LimpiarColumnaGrupo(P, t);
+      if (!inversaDesbordada) LimpiarColumnaGrupo(P, t);
       P.JNDGR(IR) = 0;
       P.II(IR) = -t;
       P.XGROU(IR) = valor;
@@ -281,8 +283,7 @@ void CHGTBA(int32_t NAB, int32_t& ISOM) {
     MarcarBaseInvalida();
     return;
   }
-  if (!ReemplazarFila(P, C, k, ISOM)) return;
-  if (NAB != 0) {
+  if (ReemplazarFila(P, C, k, ISOM) && NAB != 0) {
     EDPRI(NAB, ISOM, k);
     if (Abandonado()) return;
   }
@@ -297,7 +298,7 @@ void CHGTBA(int32_t NAB, int32_t& ISOM) {
     }
   } else {
     const int32_t t = C.CAN;
-    LimpiarColumnaGrupo(P, t);
+    if (!inversaDesbordada) LimpiarColumnaGrupo(P, t);
     P.JLIE(b) -= 1;
     P.JNDGR(k) = 0;
     P.II(k) = -t;

@@ -23,8 +23,8 @@ void DesbordeEDPRI() {
   textio::EscribirRegistro(controlOrimal.NUERR, s);
   EscribirDirectoLog(s);
   HELP();
-  // The columns are half rewritten: nothing more can be read from them.
-  MarcarBaseInvalida();
+  // The columns are half rewritten: nothing more can be read from them until a reinversion.
+  inversaDesbordada = true;
 }
 
 }  // namespace
@@ -252,6 +252,11 @@ void PIVOT(int32_t& ISOM) {
     for (int32_t q = 1; q <= NAB; ++q) P.ABARC(q) *= C.ALPHA;
     EDPRI(NAB, ISOM, fila);
     if (Abandonado()) return;
+    if (inversaDesbordada) {
+      // The inverse of this basis does not fit at all.
+      MarcarBaseInvalida();
+      return;
+    }
     P.IPTDP(NT + fila) = static_cast<int16_t>(i);
   }
 

@@ -39,10 +39,19 @@ inline int32_t ContadorVerificacion = 0;
 struct VigenciaDuales {
   bool sucio[39];
   std::bitset<286> filas[39];  // rows touched by the block's tree arcs at its last computation
+  // The block's tree changed since its rows were noted: a block stale only through its rows
+  // keeps the same tree arcs, and so the same rows.
+  bool arbolCambiado[39];
 };
 inline VigenciaDuales vigenciaDuales{};
 inline void EnsuciarTodos() {
   for (bool& s : vigenciaDuales.sucio) s = true;
+  for (bool& s : vigenciaDuales.arbolCambiado) s = true;
+}
+// The tree of block b changed: its duals and the rows its tree touches must be found again.
+inline void ArbolCambiado(int32_t b) {
+  vigenciaDuales.sucio[b] = true;
+  vigenciaDuales.arbolCambiado[b] = true;
 }
 // The S/R duals of the rows in `cambiadas` changed: the blocks whose trees touch them are stale.
 inline void FilasCambiadas(const std::bitset<286>& cambiadas) {
@@ -57,6 +66,12 @@ inline constexpr float kCosteArtificial = 998899.0f;
 inline constexpr float kCotaArtificial = 9998999.0f;
 
 inline bool Abandonado() { return estadoOrimal.EstadoOrimal > 10; }
+
+// Set when an update of the inverse finds no room for it (the message written). The exchange
+// then completes the basis without its inverse, and the driver rebuilds the inverse at that basis,
+// which stores it packed; only a reinversion that does not fit, or a second overflow soon after,
+// ends the solve as an invalid basis.
+inline bool inversaDesbordada = false;
 // An invalid basis: every later step returns at once and the caller may retry.
 inline void MarcarBaseInvalida() { estadoOrimal.EstadoOrimal = 99; }
 

@@ -130,14 +130,15 @@ void QUNUU(Arreglo<double, 1, 507>& U, bool soloVencidos) {
   for (int32_t b = P.LN(s - 1) + 1; b <= P.LN(s); ++b) {
     if (soloVencidos && !vigenciaDuales.sucio[b]) continue;
     std::bitset<286>& filas = vigenciaDuales.filas[b];
-    if (soloVencidos) filas.reset();
+    const bool anotar = soloVencidos && vigenciaDuales.arbolCambiado[b];
+    if (anotar) filas.reset();
     const int32_t d = P.JNDMUM(b - 1);
     const int32_t n = P.JNDMUM(b) - d;
     for (int32_t pos = 1; pos <= n; ++pos) {
       int32_t e = P.MUM(d + pos);
       if (e < 0) e = -e;
       w[pos] = CosteSinVertices(P, e);
-      if (soloVencidos) {
+      if (anotar) {
         filas.set(P.MG3(e));
         filas.set(P.MG5(e));
         filas.set(P.MG6(e));
@@ -155,10 +156,13 @@ void QUNUU(Arreglo<double, 1, 507>& U, bool soloVencidos) {
           return;
         }
         w[pos] -= P.COSUP(k) * P.KSR(P.ILSUP(k));
-        if (soloVencidos) filas.set(P.ILSUP(k));
+        if (anotar) filas.set(P.ILSUP(k));
       }
     }
-    if (soloVencidos) vigenciaDuales.sucio[b] = false;
+    if (soloVencidos) {
+      vigenciaDuales.sucio[b] = false;
+      vigenciaDuales.arbolCambiado[b] = false;
+    }
     const int32_t du = d - baseU;
     for (int32_t p = P.JNC(b) + 1; p <= P.JNDMUM(b); ++p) {
       const int32_t e = P.MUM(p);

@@ -12,6 +12,9 @@ namespace vorda {
 
 namespace {
 
+// Fewer iterations than this between two overflows of the inverse end the solve.
+constexpr int32_t kIteracionesEntreDesbordes = 10;
+
 inline double Acotar(double x, double u) {
   if (x < 0.0) return 0.0;
   if (x > u) return u;
@@ -227,6 +230,9 @@ void PRIMAL() {
   int32_t IMR = 0;
   int32_t JBR = 0;
   int32_t fallos = 0;
+  inversaDesbordada = false;
+  // Iteration of the driver call at the last overflow of the inverse (none yet).
+  int32_t ultimoDesborde = -1;
 
   for (;;) {
     // Reinversion.
@@ -300,7 +306,19 @@ void PRIMAL() {
               P.WSOM(v) = 0.0;
             }
             if (P.INDSP(b - 1) < P.INDSP(b)) NumerarArbol(b);
-            vigenciaDuales.sucio[b] = true;
+            ArbolCambiado(b);
+          }
+          if (inversaDesbordada) {
+            // The basis is exchanged; its inverse is rebuilt packed. Overflowing again within a
+            // few iterations means the inverse of these bases does not fit.
+            inversaDesbordada = false;
+            if (ultimoDesborde >= 0 && C.ITPRIM - ultimoDesborde <= kIteracionesEntreDesbordes) {
+              MarcarBaseInvalida();
+              return;
+            }
+            ultimoDesborde = C.ITPRIM;
+            reinvertir = true;
+            continue;
           }
         }
         if (C.ITPRIM % C.NPERIO == 0) {

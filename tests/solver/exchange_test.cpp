@@ -159,7 +159,8 @@ TEST_F(Intercambio, SinArcoQueCruceLaCorteEsBaseInvalida) {
 
 TEST_F(Intercambio, FilaReemplazadaSinSitio) {
   // The row replacement of an exchange through an S/R arc needs room for one more entry a column
-  // before it writes anything; without it: the message and an invalid basis.
+  // before it writes anything; without it: the message, the overflow noted for the driver (which
+  // reinverts), and the basis exchanged all the same.
   std::mt19937_64 rng(31);
   for (int intento = 0; intento < 400; ++intento) {
     const Generado g = GenerarProblema(rng);
@@ -193,7 +194,13 @@ TEST_F(Intercambio, FilaReemplazadaSinSitio) {
         EXPECT_EQ(salida.rfind(" SP CHGTBA :LE NOMBRE D'ELEMENTS NON NULS DANS DPRIM :", 0), 0u) << salida;
         EXPECT_NE(salida.find(" DEPASSE LE DIMENSIONNEMENT :"), std::string::npos);
         EXPECT_NE(salida.find("\n Errores Graves \n"), std::string::npos);
-        EXPECT_EQ(estadoOrimal.EstadoOrimal, 99);
+        EXPECT_EQ(estadoOrimal.EstadoOrimal, 0);
+        EXPECT_TRUE(inversaDesbordada);
+        // The entering variable holds an S/R position, or the entering arc a tree position.
+        bool entro = false;
+        for (int i = 1; i <= C.NT; ++i) entro = entro || (grupo != 0 ? P.II(i) == -can : P.II(i) == can);
+        for (int v = 1; v <= P.JNDMUM(C.NBLOC); ++v) entro = entro || (grupo == 0 && std::abs(P.MUM(v)) == can);
+        EXPECT_TRUE(entro);
         return;
       }
       CHGTBA(NAB, ISOM);

@@ -257,16 +257,20 @@ ProblemaP Relleno() {
 }
 
 TEST_F(Orimal, DesbordeDeLaInversa) {
+  // The inverse overflows at the fourth iteration; the solve reinverts at the exchanged basis and
+  // goes on, and overflows again at the next iteration: the inverse of these bases does not fit.
   Cargar(Relleno());
   controlOrimal.NDIM = 7;
   problemaLP.XS0(1) = -3.0f;
   const std::string salida = Salida([] { ORIMAL(); });
   const std::string linea = "     SP EDPRI: LE NB D'ELEMENTS NON NULS DANS DPRIM DEPASSE LE DIMENSIONNEMENT:         7\n";
-  // To the console and to the error unit (both standard output here), then the epilogue.
-  EXPECT_EQ(salida, linea + linea + " Errores Graves \n");
+  // To the console and to the error unit (both standard output here), then the epilogue; once
+  // for each overflow.
+  EXPECT_EQ(salida, linea + linea + " Errores Graves \n" + linea + linea + " Errores Graves \n");
   const std::string log = RegistroLog();
-  EXPECT_EQ(log, linea + " Errores Graves \n");
+  EXPECT_EQ(log, linea + " Errores Graves \n" + linea + " Errores Graves \n");
   EXPECT_EQ(estadoOrimal.EstadoOrimal, 99);
+  EXPECT_EQ(controlOrimal.IT, 5);
   EXPECT_FLOAT_EQ(problemaLP.XS0(1), -3.0f);
 }
 

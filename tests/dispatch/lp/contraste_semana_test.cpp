@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dispatch/lp/programa_semana.h"
+#include "dispatch/lp/programas_ejemplo.h"
 #include "dispatch/lp/semana_prueba.h"
 #include "dispatch/semana_ejemplo.h"
 #include "records/termicos.h"
@@ -62,26 +63,11 @@ TEST_P(ContrasteSemanaCompleta, OrimalYClpDanElMismoOptimo) {
 
 INSTANTIATE_TEST_SUITE_P(Modos, ContrasteSemanaCompleta, testing::Values(1, 3, 2));
 
-// The example's first week as the main model dispatches it: the export-capacity pass, the units
-// put back, the normal pass, then the peak-power reserve pass on the week prepared for it.
+// The example's first week as the main model dispatches it.
 TEST_F(SemanaEjemplo, LosProgramasDeLaSemanaDanElOptimoDeClp) {
   PrepararSemanaComoModelo();
-  const auto pthimp = datosTermicos.PTHIMP;
-  const auto potencia = estadoUnidadesSemana.PotenciaDisponible;
-  const auto despachar = [](int32_t modo) {
-    int32_t estado = -1;
-    ASSERT_EQ(EntrarDespacho(modo, estado), kProgramaCargado);
-    EXPECT_EQ(estado, 0);
-    ContrastarProgramaCargado("example week, mode " + std::to_string(modo));
-    // The dispatch puts the usage factors back on return.
-    datosTermicos.XHEUSO = llamadaDespacho.XHEUSOEntrada;
-  };
-  ASSERT_NO_FATAL_FAILURE(despachar(3));
-  datosTermicos.PTHIMP = pthimp;
-  estadoUnidadesSemana.PotenciaDisponible = potencia;
-  ASSERT_NO_FATAL_FAILURE(despachar(1));
-  PrepararBloquesSemana('P');
-  ASSERT_NO_FATAL_FAILURE(despachar(2));
+  CargarProgramasDeLaSemana(
+      [](int32_t modo) { ContrastarProgramaCargado("example week, mode " + std::to_string(modo)); });
 }
 
 }  // namespace
