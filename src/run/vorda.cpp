@@ -12,13 +12,20 @@
 #include "common/textio/unidades.h"
 #include "dispatch/prepare/serie_ter.h"
 #include "generators/genth/pesos_semana_mes.h"
+#include "modeldata/carga_anual.h"
 #include "modeldata/hydrorules/reglas_hidro.h"
+#include "modeldata/reservoirs/entradas_anuales.h"
+#include "modeldata/stategrid/lectura_cvb.h"
 #include "records/caso.h"
 #include "records/corrida.h"
 #include "records/estado_corrida.h"
+#include "records/hidro.h"
+#include "records/modelo_principal.h"
+#include "records/renovables.h"
 #include "records/termicos.h"
 #include "records/unidades_internos.h"
 #include "run/archivos_corrida.h"
+#include "run/entradas_vorda.h"
 
 namespace vorda {
 
@@ -157,6 +164,131 @@ bool VerificarAperturasVorda() {
 
 namespace {
 
+constexpr int32_t kUnidadCvb = 39;
+constexpr int32_t kUnidadVagua = 99;
+constexpr int32_t kUnidadRpalier = 77;
+constexpr int32_t kUnidadCcrestri = 94;
+
+// The year's identifier: case and year, with the sub-case when one is run.
+void ConstruirIdentificador() {
+  int32_t anio = AnioActual;
+  std::string id = ConvertirTresDigitos(datosCaso.caso).str() + "_";
+  if (datosCaso.subcaso > 0) {
+    int32_t subcaso = datosCaso.subcaso;
+    id += ConvertirTresDigitos(subcaso).str() + "_" + ConvertirCuatroDigitos(anio).str();
+  } else {
+    id += ConvertirCuatroDigitos(anio).str() + "____";
+  }
+  IdentificadorCaso = id;
+}
+
+// The characters of the identifier that the year's file names carry.
+std::string IdentificadorArchivos() {
+  return std::string(datosCaso.subcaso > 0 ? IdentificadorCaso.vista() : IdentificadorCaso.vista().substr(0, 8));
+}
+
+// The year log and the totals file, on counted units; a failed open has logged the name.
+int32_t AbrirArchivosAnio(UnidadesAbiertas& abiertas) {
+  ConstruirIdentificador();
+  UnidadLogAnual = AbrirArchivoEscritura("logs/VO_C" + IdentificadorArchivos() + ".log");
+  if (UnidadLogAnual < 0) {
+    LoguearErrorPrograma();
+    return 1;
+  }
+  abiertas.Agregar(UnidadLogAnual);
+  int32_t anio = AnioActual;
+  int32_t caso = datosCaso.caso;
+  const std::string tot = "report/C" + ConvertirTresDigitos(caso).str() + "_" + ConvertirCuatroDigitos(anio).str() +
+                          "rTOT.csv";
+  unidadesReporte.rTOT = AbrirArchivoEscritura(tot);
+  if (unidadesReporte.rTOT < 0) {
+    LoguearErrorPrograma();
+    return 1;
+  }
+  abiertas.Agregar(unidadesReporte.rTOT);
+  FijarUnidadSerieTER(unidadesReporte.rTOT);
+  return 0;
+}
+
+// One study year up to its series. Returns false when the year ends the run; `estado` then holds
+// the run's status.
+bool PrepararAnio(UnidadesAbiertas& abiertas, int32_t& estado, int32_t& gruposCvb) {
+  ParametrosCorrida& p = parametrosCorrida;
+  const bool primero = AnioActual == p.JANDEB;
+
+  // 1.
+  acumuladosAnuales = AcumuladosAnuales{};
+
+  // 2.
+  if (AbrirArchivosAnio(abiertas) != 0) {
+    estado += 1;
+    return false;
+  }
+
+  // 3.
+  if (primero) {
+    SemanaInicial = p.JTEDEB;
+    if (datosCaso.subcaso > 0) {
+      CronicaInicial = CronicaFinal = datosCaso.subcaso;
+    } else {
+      CronicaInicial = 1;
+      CronicaFinal = dimensiones.NZZ;
+    }
+  } else {
+    SemanaInicial = 1;
+  }
+
+  // 4. The loader reports its own failures.
+  if (CargarDatosAnuales(AnioActual) != 0) {
+    estado += 1;
+    return false;
+  }
+  // The last year's weeks end at JTEFIN: beyond the year's weeks there is nothing to simulate.
+  if (AnioActual == p.JANFIN && p.JTEFIN > dimensiones.NTE) {
+    InformarVorda("JTEFIN fuera de rango en Vorda", p.JTEFIN, dimensiones.NTE);
+    LoguearErrorPrograma();
+    estado += 1;
+    return false;
+  }
+
+  // 5, 6.
+  LeerXlin(AnioActual);
+  if (LeerRestriccionesHidro(AnioActual) != 0) {
+    estado = 1;
+    return false;
+  }
+
+  // 8. The yearly inputs.
+  {
+    int32_t error = 0;
+    textio::Rebobinar(kUnidadRpalier);
+    LeerRpalier(error, kUnidadRpalier, AnioActual);
+    if (error != 0) {
+      LoguearErrorPrograma();
+      estado += 1;
+    }
+  }
+  for (int32_t u = 1; u <= dimensiones.NTH && u <= kRanurasCopiaAnual; ++u) CopiaAnualPTHIMP(u) = datosTermicos.PTHIMP(u);
+  estado += VerificarBcorte(dimensiones.NTE, UnidadLogAnual);
+  SemanaFinal = AnioActual == p.JANFIN ? p.JTEFIN : dimensiones.NTE;
+  LeerFdmimp(AnioActual);
+  textio::Rebobinar(kUnidadVagua);
+  LeerVagua();
+  if (datosHidro.NVO > 0) estado += LeerBloqueCvb(kUnidadCvb, AnioActual, UnidadLogAnual, gruposCvb);
+  if (LeerRiesgoTermico(kUnidadFtriesgo, AnioActual) != 0) {
+    estado += 1;
+    return false;
+  }
+
+  // 9.
+  for (int32_t u = 1; u <= dimensiones.NTH + datosRenovables.NEO && u <= kRanurasCopiaAnual; ++u)
+    CopiaAnualXHEUSO(u) = datosTermicos.XHEUSO(u);
+
+  // 10.
+  if (!primero && p.BSKINI == 0 && p.BCORTE == 0) RotarSeries();
+  return true;
+}
+
 int32_t CorrerVorda(int32_t numero, UnidadesAbiertas& abiertas, bool& serieIniciada) {
   ParametrosCorrida& p = parametrosCorrida;
 
@@ -242,6 +374,14 @@ int32_t CorrerVorda(int32_t numero, UnidadesAbiertas& abiertas, bool& serieInici
   // 16.
   abiertas.Agregar(unidadesReporte.Gvorda);
   if (EscribirGvorda() != 0) return estado + 1;
+
+  // 17.
+  int32_t gruposCvb = 0;
+  for (AnioActual = p.JANDEB; AnioActual <= p.JANFIN; ++AnioActual) {
+    if (!PrepararAnio(abiertas, estado, gruposCvb)) return estado;
+    // 12. The year's totals file; the year log stays open until the run ends.
+    if (CerrarSalida(unidadesReporte.rTOT) != 0) return estado + 1;
+  }
 
   return estado;
 }

@@ -1,0 +1,94 @@
+// The main model's years on the example case after the generators: the year's files and
+// identifier, the series range, the loaded year's checks and the water values of each year.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modeldata/prueba_carga.h"
+#include "records/caso.h"
+#include "records/estado_corrida.h"
+#include "records/grilla_estados.h"
+#include "run/vorda.h"
+#include "support/fixture.h"
+
+namespace vorda::prueba {
+namespace {
+
+// One block of the example's grid: one group of ALT (10 intervals of 240 hm3) and MED (10 of
+// 90 hm3), 121 states, every value `valor`.
+std::string BloqueEjemplo(int32_t anio, float valor) {
+  std::string b = " " + std::to_string(anio) + " 2027 2028 1 52\n 1\n 2\nALTMED\n 10 10\n 240.0 90.0\n 121\n 0 121\n 1 11\n";
+  const std::string v = " " + std::to_string(valor);
+  for (int i = 0; i < 52 * 121; ++i) b += v;
+  return b + "\n";
+}
+
+class VordaAnios : public CasoEjemplo {
+ protected:
+  void SetUp() override {
+    CasoEjemplo::SetUp();
+    for (const char* d : {"report", "sctd/internos"}) std::filesystem::create_directories(d);
+    CorrerGeneradores();
+    EscribirArchivo("cvb", BloqueEjemplo(2028, 2.0f) + BloqueEjemplo(2027, 1.0f));
+    EscribirArchivo("control", "Sin uso\n");
+    EscribirArchivo("explim", "Sin uso\n");
+    EscribirArchivo("ccrestri", "Maquina Anio Codigo\nSemanas\n");
+    EscribirArchivo("ftriesgo", "Region Tipo Anio\n");
+    datosCaso.caso = 7;
+    datosCaso.subcaso = 0;
+  }
+  int32_t Correr() {
+    int32_t n = 5;
+    return VORDA(&n);
+  }
+};
+
+TEST_F(VordaAnios, DosAniosSinSubcaso) {
+  EXPECT_EQ(Correr(), 0);
+  for (const char* f : {"logs/VO_C007_2027.log", "logs/VO_C007_2028.log", "report/C007_2027rTOT.csv",
+                        "report/C007_2028rTOT.csv", "gvorda"})
+    EXPECT_TRUE(ExisteArchivo(f)) << f;
+  EXPECT_EQ(IdentificadorCaso.str(), "007_2028____");
+  EXPECT_EQ(CronicaInicial, 1);
+  EXPECT_EQ(CronicaFinal, 5);
+  EXPECT_EQ(SemanaInicial, 1);
+  EXPECT_EQ(SemanaFinal, 52);
+  // The last year's block: its values, and ALT linked to its storage reservoir.
+  EXPECT_EQ(valoresBellman.V(52, 121), 2.0f);
+  EXPECT_EQ(grillaEstados.EstadosGrupo(1), 121);
+  EXPECT_GT(grillaEstados.GrupoEmbalse(grillaEstados.EmbalseGrilla(1, 1)), 0);
+  EXPECT_FALSE(Contiene(Log(), "ERROR EN"));
+}
+
+// A sub-case names the year's files after it, but not the totals file, and runs that series.
+TEST_F(VordaAnios, Subcaso) {
+  datosCaso.subcaso = 3;
+  EXPECT_EQ(Correr(), 0);
+  for (const char* f : {"logs/VO_C007_003_2027.log", "logs/VO_C007_003_2028.log", "report/C007_2027rTOT.csv"})
+    EXPECT_TRUE(ExisteArchivo(f)) << f;
+  EXPECT_EQ(CronicaInicial, 3);
+  EXPECT_EQ(CronicaFinal, 3);
+}
+
+// The last week beyond the year's weeks ends the run after the year is loaded.
+TEST_F(VordaAnios, JtefinFueraDeRango) {
+  std::string s = LeerArchivo("pvorda");
+  s.replace(s.find("JTEFIN = 52"), 11, "JTEFIN = 53");
+  EscribirArchivo("pvorda", s);
+  EXPECT_EQ(Correr(), 1);
+  const auto log = Log();
+  EXPECT_EQ(Cuenta(log, " JTEFIN fuera de rango en Vorda          53          52"), 1);
+  EXPECT_EQ(Cuenta(log, "ERROR EN VORDA"), 1);
+}
+
+// A "cvb" without the run's years: each year counts its missing block and runs on.
+TEST_F(VordaAnios, CvbSinLosAnios) {
+  EscribirArchivo("cvb", "");
+  EXPECT_EQ(Correr(), 2);
+  for (const char* f : {"logs/VO_C007_2027.log", "logs/VO_C007_2028.log"})
+    EXPECT_TRUE(Contiene(LineasArchivo(f), " ERREUR EN LECTURE DES VALEURS DE BELLMAN")) << f;
+  EXPECT_EQ(Cuenta(Log(), "ERROR EN VORDA"), 2);
+}
+
+}  // namespace
+}  // namespace vorda::prueba
