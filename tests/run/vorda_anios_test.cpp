@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "modeldata/prueba_carga.h"
+#include "run/caso_vorda.h"
 #include "records/caso.h"
 #include "records/estado_corrida.h"
 #include "records/grilla_estados.h"
@@ -14,34 +14,7 @@
 namespace vorda::prueba {
 namespace {
 
-// One block of the example's grid: one group of ALT (10 intervals of 240 hm3) and MED (10 of
-// 90 hm3), 121 states, every value `valor`.
-std::string BloqueEjemplo(int32_t anio, float valor) {
-  std::string b = " " + std::to_string(anio) + " 2027 2028 1 52\n 1\n 2\nALTMED\n 10 10\n 240.0 90.0\n 121\n 0 121\n 1 11\n";
-  const std::string v = " " + std::to_string(valor);
-  for (int i = 0; i < 52 * 121; ++i) b += v;
-  return b + "\n";
-}
-
-class VordaAnios : public CasoEjemplo {
- protected:
-  void SetUp() override {
-    CasoEjemplo::SetUp();
-    for (const char* d : {"report", "sctd/internos"}) std::filesystem::create_directories(d);
-    CorrerGeneradores();
-    EscribirArchivo("cvb", BloqueEjemplo(2028, 2.0f) + BloqueEjemplo(2027, 1.0f));
-    EscribirArchivo("control", "Sin uso\n");
-    EscribirArchivo("explim", "Sin uso\n");
-    EscribirArchivo("ccrestri", "Maquina Anio Codigo\nSemanas\n");
-    EscribirArchivo("ftriesgo", "Region Tipo Anio\n");
-    datosCaso.caso = 7;
-    datosCaso.subcaso = 0;
-  }
-  int32_t Correr() {
-    int32_t n = 5;
-    return VORDA(&n);
-  }
-};
+using VordaAnios = CasoVorda;
 
 TEST_F(VordaAnios, DosAniosSinSubcaso) {
   EXPECT_EQ(Correr(), 0);
