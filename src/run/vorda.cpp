@@ -12,12 +12,15 @@
 #include "common/textio/unidades.h"
 #include "dispatch/prepare/serie_ter.h"
 #include "generators/genth/pesos_semana_mes.h"
+#include "dispatch/results/resultados_semana.h"
 #include "modeldata/carga_anual.h"
 #include "modeldata/hydrorules/reglas_hidro.h"
 #include "modeldata/reservoirs/entradas_anuales.h"
 #include "modeldata/stategrid/lectura_cvb.h"
 #include "records/caso.h"
 #include "records/corrida.h"
+#include "records/costos_marginales.h"
+#include "records/resultados_cronica.h"
 #include "records/estado_corrida.h"
 #include "records/hidro.h"
 #include "records/modelo_principal.h"
@@ -26,6 +29,7 @@
 #include "records/unidades_internos.h"
 #include "run/archivos_corrida.h"
 #include "run/entradas_vorda.h"
+#include "run/serie_semanas.h"
 
 namespace vorda {
 
@@ -216,8 +220,19 @@ bool PrepararAnio(UnidadesAbiertas& abiertas, int32_t& estado, int32_t& gruposCv
   ParametrosCorrida& p = parametrosCorrida;
   const bool primero = AnioActual == p.JANDEB;
 
-  // 1.
-  acumuladosAnuales = AcumuladosAnuales{};
+  // 1. The series of a sub-case run alone: the others' demand and deficit rows read as zeros.
+  LimpiarResultadosAnio();
+  {
+    CostosMarginales& c = costosMarginales;
+    c.CostoMarginalOperacion.Llenar(0.0f);
+    c.PrecioPG.Llenar(0.0f);
+    c.PrecioPGLIM.Llenar(0.0f);
+    c.PrecioPB.Llenar(0.0f);
+    ResultadosCronica& r = resultadosCronica;
+    r.DemandaBloqueSerie.Llenar(0.0f);
+    r.DemandaZonaBloqueSerie.Llenar(0.0f);
+    r.EnergiaDeficitZonaBloque.Llenar(0.0f);
+  }
 
   // 2.
   if (AbrirArchivosAnio(abiertas) != 0) {
@@ -379,7 +394,10 @@ int32_t CorrerVorda(int32_t numero, UnidadesAbiertas& abiertas, bool& serieInici
   int32_t gruposCvb = 0;
   for (AnioActual = p.JANDEB; AnioActual <= p.JANFIN; ++AnioActual) {
     if (!PrepararAnio(abiertas, estado, gruposCvb)) return estado;
+    // 11.
+    if (!CorrerSeries(BuscarIndiceMercado(), gruposCvb, estado)) return estado;
     // 12. The year's totals file; the year log stays open until the run ends.
+    EscribirPrecios(3);
     if (CerrarSalida(unidadesReporte.rTOT) != 0) return estado + 1;
   }
 

@@ -9,6 +9,7 @@
 
 #include "modeldata/prueba_carga.h"
 #include "records/caso.h"
+#include "run/serie_semanas.h"
 #include "run/vorda.h"
 #include "support/consola_captura.h"
 #include "support/fixture.h"
@@ -24,10 +25,19 @@ inline std::string BloqueEjemplo(int32_t anio, float valor) {
   return b + "\n";
 }
 
+// Weeks that do nothing: these tests look at the run's frame, not at the dispatch.
+inline void SinPaso() {}
+inline void SinDespacho(int32_t, int32_t& estado, char) { estado = 0; }
+inline void SinBloques(char) {}
+inline void SinReserva(char, int32_t) {}
+inline double SinReloj() { return 0.0; }
+
 class CasoVorda : public CasoEjemplo {
  protected:
   void SetUp() override {
     CasoEjemplo::SetUp();
+    const PasosSemana p{&SinPaso, &SinDespacho, &SinBloques, &SinPaso, &SinPaso, &SinReserva, &SinReloj};
+    FijarPasosParaPruebas(&p);
     for (const char* d : {"report", "sctd/internos"}) std::filesystem::create_directories(d);
     CorrerGeneradores();
     EscribirArchivo("cvb", BloqueEjemplo(2028, 2.0f) + BloqueEjemplo(2027, 1.0f));
