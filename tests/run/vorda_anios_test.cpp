@@ -65,3 +65,23 @@ TEST_F(VordaAnios, CvbSinLosAnios) {
 
 }  // namespace
 }  // namespace vorda::prueba
+
+namespace vorda::prueba {
+namespace {
+
+// The first two weeks of one series through the system's own weekly steps: every solve found,
+// the progress shown, no error noted.
+TEST_F(VordaAnios, DosSemanasDelEjemplo) {
+  FijarPasosParaPruebas(nullptr);
+  CambiarPvorda("JANFIN = 2028", "JANFIN = 2027");
+  CambiarPvorda("JTEFIN = 52", "JTEFIN = 2");
+  CambiarPvorda("NZZ = 5, FZZ = 5*0.2", "NZZ = 1, FZZ = 1.0");
+  EXPECT_EQ(Correr(), 0);
+  std::string consola;
+  for (const auto& c : LlamadasConsola()) consola += c;
+  EXPECT_NE(consola.find("VORDA:   1  2027  1  2"), std::string::npos) << consola;
+  EXPECT_FALSE(Contiene(Log(), "ERROR EN"));
+}
+
+}  // namespace
+}  // namespace vorda::prueba
