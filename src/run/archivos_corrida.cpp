@@ -11,6 +11,7 @@
 #include "common/textio/unidades.h"
 #include "records/caso.h"
 #include "records/corrida.h"
+#include "records/demanda.h"
 #include "records/estado_corrida.h"
 
 namespace vorda {
@@ -88,6 +89,23 @@ int32_t EscribirGvorda() {
   textio::EscribirLibre(u, dimensiones.NZZ);
   textio::EscribirLibre(u, p.BSKINI == 0 && p.BCORTE == 0);
   return CerrarSalida(u);
+}
+
+int32_t EscribirSini() {
+  constexpr int32_t kUnidadSini = 167;  // free through the whole call: no other file takes it
+  const ParametrosCorrida& p = parametrosCorrida;
+  const std::string caso = CasoTresDigitos();
+  for (const std::string& nombre : {std::string("report/sini.csv"), "report/C" + caso + "_sini.csv"}) {
+    if (const int32_t st = AbrirSalida(kUnidadSini, nombre); st != 0) return st;
+    textio::EscribirLibre(kUnidadSini, datosCaso.caso);
+    textio::EscribirLibre(kUnidadSini, p.JANDEB, p.JTEDEB, p.JANFIN, p.JTEFIN, int32_t{1}, dimensiones.NZZ);
+    for (int32_t b = 1; b <= datosDemanda.NPO && b <= 5; ++b) textio::EscribirLibre(kUnidadSini, datosDemanda.NHE(b));
+    std::string codigos;
+    for (int32_t i = 1; i <= dimensiones.NSL && i <= 10; ++i) codigos += p.ASL(i).str() + ";";
+    textio::EscribirLibre(kUnidadSini, codigos);
+    if (const int32_t st = CerrarSalida(kUnidadSini); st != 0) return st;
+  }
+  return 0;
 }
 
 }  // namespace vorda

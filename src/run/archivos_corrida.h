@@ -13,5 +13,8 @@ int32_t AbrirEnergiasSctd();                 // header of "sctd/internos/sctdGen
 int32_t EscribirPesosSeries();               // C<case>_FZZ.csv, closed and checked here
 int32_t AbrirArchivosPorCaso();              // headers of _VORD.csv and _APO.csv, left open
 int32_t EscribirGvorda();                    // "gvorda", closed and checked here
+// The two initial-state files of the first year, "report/sini.csv" then report/C<case>_sini.csv,
+// each closed and checked before the next.
+int32_t EscribirSini();
 
 }  // namespace vorda

@@ -273,6 +273,15 @@ bool PrepararAnio(UnidadesAbiertas& abiertas, int32_t& estado, int32_t& gruposCv
     return false;
   }
 
+  // 7.
+  if (primero) {
+    abiertas.Agregar(167);
+    if (EscribirSini() != 0) {
+      estado += 1;
+      return false;
+    }
+  }
+
   // 8. The yearly inputs.
   {
     int32_t error = 0;

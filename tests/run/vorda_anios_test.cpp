@@ -31,6 +31,14 @@ TEST_F(VordaAnios, DosAniosSinSubcaso) {
   EXPECT_EQ(grillaEstados.EstadosGrupo(1), 121);
   EXPECT_GT(grillaEstados.GrupoEmbalse(grillaEstados.EmbalseGrilla(1, 1)), 0);
   EXPECT_FALSE(Contiene(Log(), "ERROR EN"));
+  // The initial state of the first year: the case, the years and weeks with the series range,
+  // the hours of the four load blocks, the storage reservoirs' codes.
+  const std::string sini = "            7\n"
+                           "         2027           1        2028          52           1           5\n"
+                           "           10\n           40\n           70\n           48\n"
+                           " ALT;MED;\n";
+  EXPECT_EQ(LeerArchivo("report/sini.csv"), sini);
+  EXPECT_EQ(LeerArchivo("report/C007_sini.csv"), sini);
 }
 
 // A sub-case names the year's files after it, but not the totals file, and runs that series.
