@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/textio/libre.h"
+#include "common/textio/formato.h"
 #include "dispatch/driver/despachar_semana.h"
 #include "records/bloques_semana.h"
 #include "records/corrida.h"
@@ -243,9 +243,11 @@ void AvisarOrdenTramos(const TablaCostoTramo& CostoTramo, int32_t nte, int32_t n
     for (int32_t i = 2; i <= ndm; ++i) {
       const float antes = CostoTramo(k, i - 1), ahora = CostoTramo(k, i);
       if (!(antes - ahora > 1.0e-4f * std::max(std::fabs(antes), std::fabs(ahora)))) continue;
-      EscribirRegistroConsolaYLog(textio::TextoLibre(
-          "CorridaPreviaEtapa: en el anio", AnioActual, " el costo del tramo", i, " de la semana", k, " (", ahora,
-          ") es menor que el del tramo", i - 1, " (", antes, "); el orden de los tramos queda como orden de merito"));
+      static const textio::Formato kAviso(
+          "('CorridaPreviaEtapa: en ',I0,' el costo del tramo ',I0,' de la semana ',I0,' (',F0.4,"
+          "') es menor que el del tramo ',I0,' (',F0.4,'); el solver toma los tramos en su orden como orden de "
+          "merito')");
+      EscribirFormatoConsolaYLog(kAviso, [&](textio::Escritor& e) { e << AnioActual << i << k << ahora << i - 1 << antes; });
       return;
     }
   }

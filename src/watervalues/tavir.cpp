@@ -43,11 +43,9 @@ struct ArchivosTavir {
   std::vector<int32_t> salidas;
 };
 
-// A message of the run: to the console and the run log's unit, to the run log, then the error
-// note.
+// A message of the run: to the console and the run log's unit, then the error note.
 void Informar(std::string_view linea) {
   EscribirRegistroConsolaYLog(linea);
-  EscribirLineaLog(linea);
   LoguearErrorPrograma();
 }
 

@@ -86,7 +86,6 @@ int32_t LeerCcrestri(int32_t anio) {
       const std::string causa = "Error en ccrestri, linea " +
                                 std::to_string(textio::NumeroRegistro(kUnidadCcrestri)) + ": " +
                                 textio::CausaDeEstado(st);
-      EscribirLineaLog(causa);
       EscribirRegistroConsolaYLog(causa);
       return 1;
     }
