@@ -42,8 +42,6 @@ float Flujo(int32_t arco) { return arco > 0 ? problemaLP.XRP(arco) : 0.0f; }
 float ValorGrupo(int32_t grupo) { return grupo > 0 ? problemaLP.XS0(grupo) : 0.0f; }
 float Horas(int32_t bloque) { return static_cast<float>(bloquesSemana.HorasBloque(bloque)); }
 float HorasPaso() { return static_cast<float>(datosDemanda.HorasPaso); }
-int32_t Unidades() { return std::min(dimensiones.NTH + datosRenovables.NEO, kUnidades); }
-int32_t Cuplas() { return std::min(dimensiones.NTC + dimensiones.NPARKMAQ, kCuplas); }
 
 float PotenciaImpuesta(int32_t u) {
   using carga::Cociente;

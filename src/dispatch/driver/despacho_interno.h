@@ -1,9 +1,12 @@
 // What the dispatch driver and its commitment stages share within one call.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/arreglo.h"
+#include "records/corrida.h"
+#include "records/renovables.h"
 
 namespace vorda {
 
@@ -66,8 +69,8 @@ float Flujo(int32_t arco);
 float ValorGrupo(int32_t grupo);
 float Horas(int32_t bloque);
 float HorasPaso();
-int32_t Unidades();  // NTH + NEO
-int32_t Cuplas();    // NTC + NPARKMAQ
+inline int32_t Unidades() { return std::min(dimensiones.NTH + datosRenovables.NEO, kUnidades); }
+inline int32_t Cuplas() { return std::min(dimensiones.NTC + dimensiones.NPARKMAQ, kCuplas); }
 // p0 of a unit: its imposed-power flow spread over the week, GW.
 float PotenciaImpuesta(int32_t unidad);
 // The unit's power in load block b: its block arc's flow, GW, plus p0.

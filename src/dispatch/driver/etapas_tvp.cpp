@@ -106,16 +106,18 @@ void EvaluarUnidades(bool primeraEtapa) {
   const Arreglo<float, 1, kRanurasUnidad>& P = estadoUnidadesSemana.PotenciaDisponible;
   const int32_t w = SemanaActual, nb = NumBloques();
   const int32_t th = cronicasActuales.JZZTH;
-  for (int32_t i = 1; i <= Unidades(); ++i) {
+  // The stock of a fuel depends on the solve alone: it is set once for each fuel that a unit's
+  // cupla burns.
+  const int32_t n = Unidades();
+  for (int32_t m = 1; m <= Cuplas(); ++m) {
+    const int32_t u = T.IPCUP(m), f = Combustible(m);
+    if (u < 1 || u > n || f == 0) continue;
+    const int32_t a = I.IACOMB(f);
+    if (a < 1) Stock(f) = T.ACBTYP(f).EnBlanco() ? kStockSinArco : 0.0f;
+    else Stock(f) = std::max(kStockMinimo, problemaLP.BSUP(a) - problemaLP.XRP(a));
+  }
+  for (int32_t i = 1; i <= n; ++i) {
     const float p0 = PotenciaImpuesta(i);
-    for (int32_t m = 1; m <= Cuplas(); ++m) {
-      if (T.IPCUP(m) != i) continue;
-      const int32_t f = Combustible(m);
-      if (f == 0) continue;
-      const int32_t a = I.IACOMB(f);
-      if (a < 1) Stock(f) = T.ACBTYP(f).EnBlanco() ? kStockSinArco : 0.0f;
-      else Stock(f) = std::max(kStockMinimo, problemaLP.BSUP(a) - problemaLP.XRP(a));
-    }
     // The capacity tables keep one series slot, as the weekly preparation reads them.
     const float uso = th >= 0 && th <= kMaxSeriesTermicas ? T.PTHUSO(w, i, th, 1) : 0.0f;
     const float minimo = Cociente(T.PTH4(i) * T.PTHTD(w, i), uso);

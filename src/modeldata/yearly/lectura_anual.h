@@ -30,9 +30,8 @@ inline constexpr int32_t kUnidadTrcont = 85;
 inline constexpr int32_t kUnidadPvorda = 90;
 inline constexpr int32_t kUnidadInter = 109;
 
-// A record that the end of its file cuts short: an error, never a normal end of file (the
-// status the text I/O runtime gives such a record).
-inline constexpr int kRegistroCortado = 5005;
+// A record that the end of its file cuts short: an error, never a normal end of file.
+inline constexpr int kRegistroCortado = textio::kErrorRegistroCortado;
 
 // Failures that let the load go on but forbid its status 0: a record that could not be read,
 // a chronicle choice that lies outside the table of its source. Counted from the start of a load.
