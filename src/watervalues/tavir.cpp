@@ -100,8 +100,10 @@ bool AbrirArchivos(ArchivosTavir& a) {
       {kUnidadPexmax, "pexmax"},
       {kUnidadPimmax, "pimmax"},
       {kUnidadXtrmax, "xtrmax"},
-      {kUnidadCvb, "cvb", "unknown", textio::Para::Escribir},
-      {kUnidadKvbvo, "kvbvo", "unknown", textio::Para::Escribir},
+      // The run's own files are emptied as they open, so that one the run writes nothing to (no
+      // group in any year) does not keep an earlier run's values.
+      {kUnidadCvb, "cvb", "replace", textio::Para::Escribir},
+      {kUnidadKvbvo, "kvbvo", "replace", textio::Para::Escribir},
       {kUnidadCalqhy, "calqhy"},
       {kUnidadAtechopba, "atechopba"},
       {kUnidadFact, "FACT"},
@@ -200,7 +202,7 @@ int32_t Correr(int32_t numero) {
   VerificarParametros();
   EscribirTextoConsola("TAVIR: ");
   if (p.KHIMPKVBO == 1 &&
-      !AbrirFija(archivos, kUnidadKvboMWh, "REPORT/KVBOMWh.CSV", "unknown", textio::Para::Escribir))
+      !AbrirFija(archivos, kUnidadKvboMWh, "REPORT/KVBOMWh.CSV", "replace", textio::Para::Escribir))
     return CerrarArchivos(archivos, 1);
 
   for (AnioActual = p.JANFIN; AnioActual >= p.JANDEB; --AnioActual)

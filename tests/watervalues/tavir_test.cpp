@@ -132,6 +132,21 @@ TEST_F(TavirEjemplo, LasReglasCaenEnLasCentralesDelAnio) {
   EXPECT_EQ(familiasRendimiento.NumPuntosVolumen(1), 0);
 }
 
+// Without a group to optimise the run writes no water value: the files of an earlier run do not
+// survive it.
+TEST_F(TavirEjemplo, SinGruposNoQuedanValoresViejos) {
+  Cambiar("pgenhy", "NSLOPT = 1, ASLOPT = 'ALT', 9*'   '", "NSLOPT = 0, ASLOPT = 10*'   '");
+  for (const char* f : {"kvbvo", "report/KVBOMWh.CSV"}) EscribirArchivo(f, "de una corrida anterior\n");
+  ASSERT_EQ(Correr(), 0);
+  EXPECT_EQ(datosHidro.NVO, 0);
+  EXPECT_EQ(LeerArchivo("kvbvo"), "");
+  EXPECT_EQ(LeerArchivo("report/KVBOMWh.CSV"), "");
+  // The blocks hold no group.
+  const std::string cvb = LeerArchivo("cvb");
+  EXPECT_EQ(AniosCvb(cvb), std::vector<int32_t>({2028, 2027}));
+  EXPECT_NE(cvb.find("\n            0\n \n\n"), std::string::npos);
+}
+
 struct CasoApertura {
   const char* nombre;
   const char* archivo;  // removed from the case
