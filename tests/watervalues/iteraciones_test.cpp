@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modeldata/stategrid/grupo_prueba.h"
 #include "records/corrida.h"
 #include "records/estado_corrida.h"
 #include "records/grilla_estados.h"
@@ -55,32 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoClases{"ElEjemplo", {0.4, 0.6}, 5, {2, 3}, false}),
     NombreDeCaso());
 
-// Group `g` (its slot) with the reservoirs' codes and intervals, owning states desde..desde +
-// its states - 1.
-void Grupo(int32_t g, const std::vector<const char*>& codigos, const std::vector<int32_t>& intervalos, int32_t desde) {
-  auto& ge = grillaEstados;
-  ge.EmbalsesGrupo(g) = static_cast<int32_t>(codigos.size());
-  int32_t peso = 1;
-  for (std::size_t k = 0; k < codigos.size(); ++k) {
-    const int32_t j = static_cast<int32_t>(k) + 1;
-    ge.CodigoEmbalseGrupo(j, g) = codigos[k];
-    ge.IntervalosEmbalse(j, g) = intervalos[k];
-    ge.PasoIndiceEmbalse(j, g) = peso;
-    peso *= intervalos[k] + 1;
-  }
-  ge.EstadosGrupo(g) = peso;
-  ge.DesplazamientoGrupo(g) = desde + peso - 1;
-}
-
 using FinDeAnio = SistemaTavir;
 
 // The current group (AAA with 2 intervals, BBB with 1: states 1..6) against the following year's
 // two groups: BBB and AAA with 1 interval each (states 1..4, AAA held at its top point 1), and
 // CCC, which shares no code (states 5..7): its first state's value is a constant.
 TEST_F(FinDeAnio, PorCodigoConElTopeYUnaConstante) {
-  Grupo(1, {"AAA", "BBB"}, {2, 1}, 1);
-  Grupo(11, {"BBB", "AAA"}, {1, 1}, 1);
-  Grupo(12, {"CCC"}, {2}, 5);
+  LlenarGrupo(1, {2, 1}, {}, {"AAA", "BBB"}, 1);
+  LlenarGrupo(11, {1, 1}, {}, {"BBB", "AAA"}, 1);
+  LlenarGrupo(12, {2}, {}, {"CCC"}, 5);
   dimensiones.NTE = 3;
   for (int32_t s = 1; s <= 7; ++s) valoresBellman.V(0, s) = static_cast<float>(1 << (s - 1));
   FijarValoresFinAnio(1, 2);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/textio/unidades.h"
+#include "modeldata/stategrid/grupo_prueba.h"
 #include "records/corrida.h"
 #include "records/grilla_estados.h"
 #include "records/hidro.h"
@@ -18,22 +19,13 @@ namespace {
 // Group 1 with reservoirs on lakes 1.. of the given intervals and volume steps; lake l lies at
 // inflow point l, which feeds plant l.
 void Grupo(const std::vector<int32_t>& intervalos, const std::vector<float>& pasos) {
-  auto& ge = grillaEstados;
+  LlenarGrupo(1, intervalos, pasos);
   DatosHidro& h = datosHidro;
-  ge.EmbalsesGrupo(1) = static_cast<int32_t>(intervalos.size());
-  int32_t peso = 1;
-  for (std::size_t k = 0; k < intervalos.size(); ++k) {
-    const int32_t j = static_cast<int32_t>(k) + 1;
-    ge.IntervalosEmbalse(j, 1) = intervalos[k];
-    ge.PasoVolumenEmbalse(j, 1) = pasos[k];
-    ge.PasoIndiceEmbalse(j, 1) = peso;
-    ge.EmbalseGrilla(j, 1) = j;
+  for (int32_t j = 1; j <= static_cast<int32_t>(intervalos.size()); ++j) {
+    grillaEstados.EmbalseGrilla(j, 1) = j;
     h.ISYSL(j) = j;
     h.IHYSY(1, j) = j;
-    peso *= intervalos[k] + 1;
   }
-  ge.EstadosGrupo(1) = peso;
-  ge.DesplazamientoGrupo(1) = peso;
   h.NHY = 3;
 }
 

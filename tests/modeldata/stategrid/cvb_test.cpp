@@ -9,6 +9,7 @@
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
 #include "modeldata/stategrid/cvb.h"
+#include "modeldata/stategrid/grupo_prueba.h"
 #include "records/grilla_estados.h"
 #include "support/fixture.h"
 
@@ -18,21 +19,9 @@ namespace {
 constexpr int32_t kUnidad = 39;
 
 // Group g with its reservoirs' codes, intervals and volume steps, after the groups before it.
-void Grupo(int32_t g, const std::vector<const char*>& codigos, const std::vector<int32_t>& intervalos,
+void Grupo(int32_t g, const std::vector<std::string>& codigos, const std::vector<int32_t>& intervalos,
            const std::vector<float>& pasos) {
-  auto& ge = grillaEstados;
-  ge.EmbalsesGrupo(g) = static_cast<int32_t>(codigos.size());
-  int32_t peso = 1;
-  for (std::size_t k = 0; k < codigos.size(); ++k) {
-    const int32_t j = static_cast<int32_t>(k) + 1;
-    ge.CodigoEmbalseGrupo(j, g) = codigos[k];
-    ge.IntervalosEmbalse(j, g) = intervalos[k];
-    ge.PasoVolumenEmbalse(j, g) = pasos[k];
-    ge.PasoIndiceEmbalse(j, g) = peso;
-    peso *= intervalos[k] + 1;
-  }
-  ge.EstadosGrupo(g) = peso;
-  ge.DesplazamientoGrupo(g) = ge.DesplazamientoGrupo(g - 1) + peso;
+  LlenarGrupo(g, intervalos, pasos, codigos);
 }
 
 // A free-form record as the runtime writes it: a blank, then each value in its field.
@@ -131,7 +120,7 @@ std::vector<std::string> Lineas(const std::string& t) {
 
 // Record 4 holds 20 codes to a line: 21 codes in 7 groups take two lines.
 TEST_F(BloqueCvb, VeintiunCodigosEnDosLineas) {
-  const char* nombres[] = {"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09", "A10", "A11",
+  const std::string nombres[] = {"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09", "A10", "A11",
                            "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21"};
   for (int32_t g = 1; g <= 7; ++g)
     Grupo(g, {nombres[3 * g - 3], nombres[3 * g - 2], nombres[3 * g - 1]}, {1, 1, 1}, {1.0f, 1.0f, 1.0f});
