@@ -1,14 +1,19 @@
 // The water-value model's weekly problems as CargarProblemaValles builds them: the load, the
 // solve and the read of the recursion's problem (one valley of 1, 2 or 3 lakes of 10 intervals,
-// or 1 lake of 30) and of the evaluation pass's (2, 10 or 36 valleys); and the recursion of a
-// group at 121 and 1,331 states with 5 inflow classes, with the share of its time spent in ORIMAL.
+// or 1 lake of 30) and of the evaluation pass's (2, 10 or 36 valleys); the recursion of a group
+// at 121 and 1,331 states with 5 inflow classes, with the share of its time spent in ORIMAL; one
+// year of value iterations (1, 3 and 10 groups, 121 to 1,500 states, 50 chronicles in 5 classes,
+// 2 iterations), with its solves and ORIMAL's share; and TAVIRDLL on the example case.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "common/parametros.h"
+#include "entries/drivers.h"
 #include "modeldata/stategrid/grilla.h"
 #include "records/corrida.h"
 #include "records/demanda.h"
@@ -20,7 +25,9 @@
 #include "records/sistema.h"
 #include "solver/orimal.h"
 #include "watervalues/bellman.h"
+#include "watervalues/caleva.h"
 #include "watervalues/grilla_tavir.h"
+#include "watervalues/iteraciones.h"
 #include "watervalues/problema_valles.h"
 #include "watervalues/registros_tavir.h"
 
@@ -30,8 +37,8 @@ using namespace vorda;
 
 // A system of `valles` valleys; valley v holds `lagos` lakes in cascade (the first `grupos`
 // valleys each a group), each lake's point with a plant turbining into the next point, inflows
-// in 5 chronicles, values at the end of every step falling with the volume.
-void Sistema(int32_t valles, int32_t lagos, int32_t intervalos, int32_t grupos) {
+// in `cronicas` chronicles, values at the end of every step falling with the volume.
+void Sistema(int32_t valles, int32_t lagos, int32_t intervalos, int32_t grupos, int32_t cronicas = 5) {
   datosHidro = DatosHidro{};
   grillaEstados = GrillaEstados{};
   FijarLimitesOrimal();
@@ -41,7 +48,7 @@ void Sistema(int32_t valles, int32_t lagos, int32_t intervalos, int32_t grupos) 
   datosDemanda.HorasPaso = 168;
   datosPardef.NDE = 1;
   datosPardef.KDEA(1) = 100.0f;
-  h.NZH = 5;
+  h.NZH = cronicas;
   int32_t i = 0, l = 0;
   for (int32_t v = 1; v <= valles; ++v) {
     const int32_t porValle = v <= grupos ? lagos : 1;
@@ -71,7 +78,8 @@ void Sistema(int32_t valles, int32_t lagos, int32_t intervalos, int32_t grupos) 
       h.ITYHY(i) = 2;
       for (int32_t k = 1; k <= 52; ++k) {
         h.XNTUDI(k, i, 0) = 1.0f;
-        for (int32_t z = 1; z <= 5; ++z) h.QAP(k, i, z) = 0.05f * static_cast<float>(z) * static_cast<float>(n);
+        for (int32_t z = 1; z <= cronicas; ++z)
+          h.QAP(k, i, z) = 0.05f * static_cast<float>(1 + (z - 1) % 5) * static_cast<float>(n);
       }
       h.ISYORD(i) = i;
       h.IHYORD(i) = i;
@@ -202,5 +210,82 @@ void BM_Bellman(benchmark::State& st) {
   st.counters["fuera_de_orimal"] = total > 0.0 ? (total - enOrimal) / total : 0.0;
 }
 BENCHMARK(BM_Bellman)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Solves counted by the seam of the valleys' problems.
+int64_t resoluciones = 0;
+void OrimalContado() {
+  ++resoluciones;
+  OrimalCronometrado();
+}
+
+// One year before the last (one recursion pass per group and iteration), every group followed by
+// its copy as the following year's. Arguments: groups, lakes per group, and the intervals of the
+// first lake and of the others.
+void BM_AnioDeIteraciones(benchmark::State& st) {
+  const int32_t grupos = static_cast<int32_t>(st.range(0)), lagos = static_cast<int32_t>(st.range(1));
+  Sistema(grupos, lagos, static_cast<int32_t>(st.range(3)), grupos, 50);
+  datosHidro.NSK(1) = static_cast<int32_t>(st.range(2));
+  ConstruirGrillaEstados();
+  const int32_t estados = grillaEstados.DesplazamientoGrupo(grupos);
+  dimensiones.NTE = 52;
+  SemanaInicial = 1;
+  SemanaFinal = 52;
+  dimensiones.NK = 2;
+  dimensiones.NCL = 5;
+  for (int32_t c = 1; c <= 5; ++c) dimensiones.FCL(c) = 0.2;
+  CalcularCronicasPorClase();
+  parametrosCorrida.JANDEB = 2027;
+  parametrosCorrida.JANFIN = 2028;
+  CopiarGrillaSiguiente();
+  solverProblemaValles = &OrimalContado;
+
+  // The evaluation pass's solves of one call, to tell the kinds apart.
+  resoluciones = 0;
+  CALEVA(2027, curvaCostoTermico.EnergiaTramo, curvaCostoTermico.CostoTramo, EnergiaValles);
+  const int64_t porCaleva = resoluciones;
+
+  enOrimal = 0.0;
+  resoluciones = 0;
+  double total = 0.0;
+  for (auto _ : st) {
+    for (int32_t k = 0; k <= 52; ++k)
+      for (int32_t s = 1; s <= estados; ++s) valoresBellman.V(k, s) = 1.0e4f / static_cast<float>(s);
+    const auto t0 = std::chrono::steady_clock::now();
+    IterarValoresAnio(2027, curvaCostoTermico.EnergiaTramo, curvaCostoTermico.CostoTramo, grupos);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  const double anios = static_cast<double>(st.iterations());
+  const double caleva = static_cast<double>(porCaleva * dimensiones.NK * grupos);
+  st.counters["estados"] = estados;
+  st.counters["lagos"] = datosHidro.NSL;
+  st.counters["resueltos_caleva"] = caleva;
+  st.counters["resueltos_recursion"] = static_cast<double>(resoluciones) / anios - caleva;
+  st.counters["parte_orimal"] = total > 0.0 ? enOrimal / total : 0.0;
+}
+BENCHMARK(BM_AnioDeIteraciones)
+    ->Args({1, 2, 10, 10})   // 121 states
+    ->Args({1, 3, 14, 9})    // 1,500 states
+    ->Args({3, 3, 6, 6})     // 3 x 343 states, 9 lakes
+    ->Args({10, 1, 30, 30})  // 10 x 31 states, 10 lakes
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The water-value driver on a fresh copy of the example case: the generators, then TAVIR.
+void BM_TavirDllEjemplo(benchmark::State& st) {
+  namespace fs = std::filesystem;
+  const fs::path antes = fs::current_path();
+  const fs::path caso =
+      fs::temp_directory_path() /
+      ("vorda-tavir-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::remove_all(caso);
+  fs::copy(fs::path(VORDA_SOURCE_DIR) / "examples" / "basic", caso, fs::copy_options::recursive);
+  fs::current_path(caso);
+  int32_t estado = 0;
+  for (auto _ : st) estado = ::TAVIRDLL();
+  fs::current_path(antes);
+  fs::remove_all(caso);
+  st.counters["estado"] = estado;
+}
+BENCHMARK(BM_TavirDllEjemplo)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace

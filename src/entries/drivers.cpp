@@ -12,6 +12,7 @@
 #include "generators/gengas/gengas.h"
 #include "generators/genhy/genhy.h"
 #include "generators/genth/genth.h"
+#include "watervalues/tavir.h"
 
 namespace vorda {
 
@@ -37,6 +38,7 @@ ProgramasCadena CadenaDelSistema() {
   c.GENHY = [](int32_t* numero, int32_t*) { return GENHY(numero); };
   c.GENTH = [](int32_t* numero, int32_t*) { return GENTH(numero); };
   c.GENEO = [](int32_t* numero, int32_t*) { return GENEO(numero); };
+  c.TAVIR = [](int32_t* numero, int32_t*) { return TAVIR(numero); };
   return c;
 }
 

@@ -21,6 +21,11 @@ inline constinit int32_t SemanaFinal = 0;
 inline constinit int32_t AnioActual = 0;
 inline constinit int32_t CronicaActual = 0;
 inline constinit int32_t SemanaActual = 0;
+// The year seen by the weekly step and the reports, and the series range of the run (the one
+// series of a sub-case, else 1 to NZZ), fixed in the first year.
+inline constinit int32_t AnioDespacho = 0;
+inline constinit int32_t CronicaInicial = 0;
+inline constinit int32_t CronicaFinal = 0;
 
 // Fixed unit numbers of the main model's output files that the row writers test or write to.
 inline constexpr int32_t kUnidadRCBT = 116;           // report/C<id>rCBT.csv, the fuel report
@@ -32,10 +37,36 @@ inline constexpr int32_t kUnidadFilaTabla = 53;       // opened by no routine
 
 // The file units of the main model's output files.
 struct UnidadesReporte {
+  int32_t rBH = 114;
+  int32_t rSE = 115;
   int32_t rCBT = kUnidadRCBT;
-  int32_t QVrCBT = kUnidadQVRCBT;
-  int32_t PesosSeries = kUnidadPesosSeries;
+  int32_t rPRE = 140;
+  int32_t rIDBH = 147;
+  int32_t PorCaso = 168;       // report/C<case>_VORD.csv, later report/C<case>_RCAL.csv
+  int32_t Aportes = 169;       // report/C<case>_APO.csv
+  int32_t rGWH = 171;
+  int32_t EnergiasSctd = 173;  // "sctd/internos/sctdGenMWh"
   int32_t Gvorda = kUnidadGvorda;
+  int32_t PesosSeries = kUnidadPesosSeries;
+  int32_t rTOT = 0;            // from the unit counter, each year
+  int32_t QVrBHTE = 183;
+  int32_t QVrBHFA = 184;
+  int32_t QVrBHLI = 185;
+  int32_t QVrBHSY = 186;
+  int32_t QVrBHHI = 187;
+  int32_t QVrBHRE = 188;
+  int32_t QVrFAL = 189;
+  int32_t QVrCBT = kUnidadQVRCBT;
+  int32_t QVrGWH = 191;
+  int32_t QVrHID = 192;
+  int32_t QVrTER = 193;
+  int32_t QVrSYS = 194;
+  int32_t CatalogoTermico = 195;  // "report/QVterAux.csv"
+  int32_t CatalogoHidro = 196;    // "report/QVhidAux.csv"
+  int32_t QVrPRE = 197;
+  int32_t QVrSY1 = 198;
+  int32_t QVrSY2 = 199;
+  int32_t QVrEOL = 200;
   int32_t FilaAuxiliar = kUnidadFilaAuxiliar;
   int32_t FilaTabla = kUnidadFilaTabla;
 };

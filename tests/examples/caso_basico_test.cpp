@@ -82,6 +82,94 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
 }
 
 
+// The water-value model through the host, on two copies of the case at once (two processes): the
+// files of the first checked, every file of both the same bytes.
+TEST_F(CasoBasico, TavirWritesTheWaterValuesTheSameInTwoProcesses) {
+  vorda::prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", "caso2");
+  const auto orden = [](const char* copia) {
+    return std::string(VORDA_HOST_PATH) + " tavir -C " + copia + " --lib " + VORDA_LIB_PATH + " 2>&1";
+  };
+  FILE* a = ::popen(orden("caso").c_str(), "r");
+  FILE* b = ::popen(orden("caso2").c_str(), "r");
+  ASSERT_TRUE(a && b);
+  std::string salida[2];
+  FILE* p[2] = {a, b};
+  int st[2];
+  for (int i = 0; i < 2; ++i) {
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p[i])) > 0) salida[i].append(buf.data(), n);
+    st[i] = ::pclose(p[i]);
+  }
+  EXPECT_EQ(st[0], 0) << salida[0];
+  EXPECT_EQ(st[1], 0) << salida[1];
+  EXPECT_EQ(salida[0], salida[1]);
+  const std::string& s = salida[0];
+  EXPECT_NE(s.find("\nTAVIR:  2028" + std::string(252, ' ') + "2027\nstatus: 0\n"), std::string::npos) << s;
+  // Nothing to report: no message of the model on the console, so none on the log's unit either.
+  for (const char* t : {" ERREUR", " ATTENTION", "DIMINUER", "AGREGAR", "CorridaPreviaEtapa"})
+    EXPECT_EQ(s.find(t), std::string::npos) << t;
+  EXPECT_FALSE(fs::exists("caso/fort.999"));
+
+  // "cvb": the blocks of 2028 and 2027, one group of ALT and MED (10 intervals of 240 and 90 hm3,
+  // 121 states), the values of weeks 1 to 52.
+  const std::vector<std::string> cvb = vorda::prueba::LineasArchivo("caso/cvb");
+  std::size_t l = 0;
+  const auto registro = [&](std::size_t n) {
+    std::vector<double> v;
+    while (v.size() < n && l < cvb.size()) {
+      std::istringstream in(cvb[l++]);
+      double x;
+      while (in >> x) v.push_back(x);
+    }
+    return v;
+  };
+  for (const int anio : {2028, 2027}) {
+    EXPECT_EQ(registro(5), (std::vector<double>{double(anio), 2027, 2028, 1, 52})) << anio;
+    EXPECT_EQ(registro(1), std::vector<double>{1});
+    EXPECT_EQ(registro(1), std::vector<double>{2});
+    ASSERT_LT(l, cvb.size());
+    EXPECT_EQ(cvb[l++], "ALTMED");
+    EXPECT_EQ(registro(2), (std::vector<double>{10, 10}));
+    EXPECT_EQ(registro(2), (std::vector<double>{240, 90}));
+    EXPECT_EQ(registro(1), std::vector<double>{121});
+    EXPECT_EQ(registro(2), (std::vector<double>{0, 121}));
+    EXPECT_EQ(registro(2), (std::vector<double>{1, 11}));
+    const std::vector<double> v = registro(52 * 121);
+    ASSERT_EQ(v.size(), 52u * 121u);
+    for (int k = 1; k <= 52; ++k) {
+      // Values relative to both reservoirs full; water held is worth something.
+      EXPECT_EQ(v[static_cast<std::size_t>(k * 121 - 1)], 0.0) << anio << " " << k;
+      EXPECT_GT(v[static_cast<std::size_t>((k - 1) * 121)], 0.0) << anio << " " << k;
+    }
+  }
+  EXPECT_EQ(l, cvb.size());
+
+  // "kvbvo": per year a block along each reservoir, HAL's (ALT) then HME's (MED).
+  std::vector<std::string> bloques, anios;
+  const std::vector<std::string> kvbvo = vorda::prueba::LineasArchivo("caso/kvbvo");
+  for (std::size_t i = 0; i < kvbvo.size(); ++i) {
+    if (kvbvo[i].rfind(" VALEURS DE L EAU DU RESERVOIR ", 0) == 0) bloques.push_back(kvbvo[i].substr(31, 3));
+    if (kvbvo[i] == "ANNEE" && i + 1 < kvbvo.size()) anios.push_back(kvbvo[i + 1].substr(0, 4));
+  }
+  EXPECT_EQ(bloques, (std::vector<std::string>{"HAL", "HME", "HAL", "HME"}));
+  EXPECT_EQ(anios, (std::vector<std::string>{"2028", "2028", "2027", "2027"}));
+  // The rows: 2 years x 2 axes x 10 points x 11 points of the other x 52 weeks.
+  EXPECT_EQ(vorda::prueba::LineasArchivo("caso/report/KVBOMWh.CSV").size(), 22880u);
+  EXPECT_EQ(vorda::prueba::LineasArchivo("caso/fort.137").size(), 22880u);
+  // The preparatory pass: 21 dispatches a week, one line each in the dispatch's peak-power trace.
+  EXPECT_EQ(vorda::prueba::LineasArchivo("caso/fort.55").size(), 2184u);
+
+  int archivos = 0;
+  for (const auto& e : fs::recursive_directory_iterator("caso")) {
+    if (!e.is_regular_file()) continue;
+    const fs::path otro = fs::path("caso2") / fs::relative(e.path(), "caso");
+    EXPECT_EQ(LeerArchivo(e.path().string()), LeerArchivo(otro.string())) << e.path();
+    ++archivos;
+  }
+  EXPECT_GT(archivos, 50);
+}
+
 // The over-cost program after the main model: "vorda sctd" on what the chain left.
 class CasoBasicoSctd : public CasoBasico {
  protected:

@@ -7,28 +7,15 @@
 
 #include "modeldata/prueba_carga.h"
 #include "modeldata/stategrid/grilla.h"
+#include "modeldata/stategrid/grupo_prueba.h"
 #include "records/estado_corrida.h"
 #include "records/grilla_estados.h"
 
 namespace vorda::prueba {
 namespace {
 
-// Fills group g with the given intervals (and volume steps) per position, after the groups
-// before it: the offset, state count and weights as the grid's invariants give them.
-void Grupo(int g, std::vector<int> intervalos, std::vector<float> pasos) {
-  auto& ge = grillaEstados;
-  ge.EmbalsesGrupo(g) = static_cast<int32_t>(intervalos.size());
-  int32_t peso = 1;
-  for (std::size_t k = 0; k < intervalos.size(); ++k) {
-    const int j = static_cast<int>(k) + 1;
-    ge.IntervalosEmbalse(j, g) = intervalos[k];
-    ge.PasoVolumenEmbalse(j, g) = pasos[k];
-    ge.PasoIndiceEmbalse(j, g) = peso;
-    peso *= intervalos[k] + 1;
-  }
-  ge.EstadosGrupo(g) = peso;
-  ge.DesplazamientoGrupo(g) = ge.DesplazamientoGrupo(g - 1) + peso;
-}
+// Group g with the given intervals (and volume steps) per position, after the groups before it.
+void Grupo(int g, std::vector<int> intervalos, std::vector<float> pasos) { LlenarGrupo(g, intervalos, pasos); }
 
 CoordenadasGrupo Punto(int a, int b = 0, int c = 0) {
   CoordenadasGrupo p;
