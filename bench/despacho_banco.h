@@ -5,8 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "dispatch/driver/despachar_semana.h"
 #include "dispatch/driver/despacho_interno.h"
@@ -117,6 +121,24 @@ inline void Resolver(benchmark::State& st, const Unidades& u) {
   PBLINI();
   Tamano(st);
   datosTermicos.XHEUSO = llamadaDespacho.XHEUSOEntrada;
+}
+
+// A fresh working directory for the week's files, removed when the process ends; empty when it
+// cannot be made.
+inline std::string DirectorioDeTrabajo(const char* prefijo) {
+  struct Directorio {
+    std::string ruta;
+    ~Directorio() {
+      std::error_code e;
+      if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
+    }
+  };
+  static Directorio d;
+  std::string plantilla = std::string("/tmp/") + prefijo + "-XXXXXX";
+  if (::mkdtemp(plantilla.data()) == nullptr) return "";
+  d.ruta = plantilla;
+  std::filesystem::current_path(d.ruta);
+  return d.ruta;
 }
 
 // The benchmarks of a week that Preparar makes ready once in the process (false: it could not).

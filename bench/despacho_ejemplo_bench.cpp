@@ -2,8 +2,6 @@
 // model prepares it: whole calls with and without the commitment stages, a loading, a solve.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -36,11 +34,9 @@ namespace fs = std::filesystem;
 // The case copied to a fresh directory, the generators run, the year loaded in the main model's
 // order and week 1 of series 1 prepared; false when a step fails.
 bool PrepararCaso() {
-  char plantilla[] = "/tmp/despacho-bench-XXXXXX";
-  const char* dir = ::mkdtemp(plantilla);
-  if (!dir) return false;
+  const std::string dir = banco::DirectorioDeTrabajo("despacho-ejemplo");
+  if (dir.empty()) return false;
   fs::copy(std::string(VORDA_SOURCE_DIR) + "/examples/basic", dir, fs::copy_options::recursive);
-  fs::current_path(dir);
   int32_t st = -1;
   inicializarlogger(st);
   if (st != 0) return false;

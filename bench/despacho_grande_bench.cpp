@@ -4,12 +4,9 @@
 // limits; whole calls with and without the commitment stages, a loading, a solve.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -147,10 +144,7 @@ void SemanaGrande() {
 }
 
 bool PrepararSemana() {
-  char plantilla[] = "/tmp/despacho-grande-XXXXXX";
-  const char* dir = ::mkdtemp(plantilla);
-  if (!dir) return false;
-  std::filesystem::current_path(dir);
+  if (banco::DirectorioDeTrabajo("despacho-grande").empty()) return false;
   SemanaGrande();
   return true;
 }

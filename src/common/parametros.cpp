@@ -146,6 +146,8 @@ int32_t LeerGrupo() {
   return 1;
 }
 
+}  // namespace
+
 // Member by member: the record is too large for a temporary on the stack.
 void BorrarAcumuladosAnuales() {
   AcumuladosAnuales& a = acumuladosAnuales;
@@ -164,6 +166,8 @@ void BorrarAcumuladosAnuales() {
   a.Area13.Llenar(0.0f);
   a.Area14.Llenar(0.0f);
 }
+
+namespace {
 
 // The class error block goes to standard output and straight to the run log, uncounted.
 void EscribirErrorFraccionesClase() {

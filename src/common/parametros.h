@@ -20,6 +20,10 @@ int32_t LeerParametrosCorrida();
 // The solver's capacities and controls as the run-parameter reader prepares them.
 void FijarLimitesOrimal();
 
+// Zeroes every member of acumuladosAnuales, as the reader does and the main model at each year
+// start.
+void BorrarAcumuladosAnuales();
+
 // Binds the items of PVORDA, in the group's order, to where each lives: `p` holds the run's
 // items, `x` the three that only a reader keeps (JANFOP, VSLDEBM, AVORDL) and `d` the counts and
 // series tables. The demand generator binds its own copies through the same list.

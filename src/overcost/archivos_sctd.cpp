@@ -19,7 +19,8 @@ constexpr Entrada kEntradas[] = {
     {"sctd/input/sctdClasifMaqHid", true},    {"sctd/input/sctdClasifMaqRen", true},
     {"sctd/input/sctdHRP", true},             {"sctd/input/sctdDispMaqHid", true},
     {"sctd/input/sctdDispMaqRen", true},      {"sctd/internos/sctdGenDefMaqHid", true},
-    {"sctd/internos/sctdGenDefMaqRen", true}, {"hyfic", false},
+    {"sctd/internos/sctdGenDefMaqRen", true}, {"sctd/internos/sctdGenDefMaqTer", true},
+    {"sctd/internos/sctdGenMWh", true},       {"hyfic", false},
 };
 static_assert(std::size(kEntradas) == static_cast<std::size_t>(EntradaSctd::Cantidad));
 

@@ -25,6 +25,8 @@ enum class EntradaSctd : int32_t {
   DispMaqRen,
   GenDefMaqHid,
   GenDefMaqRen,
+  GenDefMaqTer,
+  GenMWh,
   Hyfic,
   Cantidad
 };

@@ -20,39 +20,36 @@ using textio::Formato;
 
 float Peso(int32_t w, int32_t m, int32_t t) { return moduloVorda.PesosSemanaMesCopia(w, m, t); }
 
-// The text followed by `n` blanks, so that an A field of width n takes it left-aligned and cut.
-std::string Rellenado(std::string_view s, std::size_t n) {
-  std::string r(s);
-  r.append(n, ' ');
-  return r;
-}
-
-// Appends n values written with `f` (n fields of `ancho` characters, each followed by ';'); a NaN
-// value is written as the text "NaN" right-aligned in its field, on purpose: it marks a month
-// without data.
-void AgregarValores(std::string& fila, const float* v, int32_t n, const Formato& f, std::size_t ancho) {
-  std::string campos;
+// A row composed with its layout and written: the texts, then n values in fields of `ancho`
+// characters each followed by ';', the values last. A NaN value is written as the text "NaN"
+// right-aligned in its field, on purpose: it marks a month without data. An infinity is written
+// as asterisks and fails the unit, as on every file. The write status.
+template <class... T>
+int32_t EscribirFila(int32_t unidad, const Formato& f, const float* v, int32_t n, std::size_t ancho,
+                     const T&... textos) {
+  static std::string fila;
+  fila.clear();
+  int st;
   {
-    textio::Escritor e(&campos, f);
+    textio::Escritor e(&fila, f);
+    (void)(e << ... << textos);
     for (int32_t i = 0; i < n; ++i) e << (std::isnan(v[i]) ? 0.0f : v[i]);
-    e.Terminar();
+    st = e.Terminar();
   }
-  for (int32_t i = 0; i < n; ++i) {
-    if (!std::isnan(v[i])) continue;
-    const std::size_t p = static_cast<std::size_t>(i) * (ancho + 1);
-    if (p + ancho > campos.size()) break;
-    campos.replace(p, ancho, ancho - 3, ' ');
-    campos.replace(p + ancho - 3, 0, "NaN");
+  const std::size_t campos = static_cast<std::size_t>(n) * (ancho + 1);
+  if (fila.size() >= campos) {
+    const std::size_t inicio = fila.size() - campos;
+    for (int32_t i = 0; i < n; ++i) {
+      if (!std::isnan(v[i])) continue;
+      const std::size_t p = inicio + static_cast<std::size_t>(i) * (ancho + 1);
+      fila.replace(p, ancho - 3, ancho - 3, ' ');
+      fila.replace(p + ancho - 3, 3, "NaN");
+    }
   }
-  fila += campos;
+  const int32_t escrito = textio::EscribirRegistro(unidad, fila);
+  if (st == textio::kErrorNoFinito) textio::MarcarFalla(unidad, st);
+  return escrito != 0 ? escrito : st;
 }
-
-const Formato& ValoresMensuales() {
-  static const Formato f("(12(F16.3,';'))");
-  return f;
-}
-
-int32_t Escribir(int32_t unidad, const std::string& fila) { return textio::EscribirRegistro(unidad, fila); }
 
 int32_t AbrirConCabecera(std::string_view nombre, std::string_view cabecera) {
   const int32_t u = AbrirArchivoSilenciosoEscritura(nombre);
@@ -70,28 +67,35 @@ const std::string_view kCabeceraSctdResClasif =
     "Julio; Agosto; Septiembre; Octubre; Noviembre; Diciembre";
 const std::string_view kCabeceraSctdResV = "Caso;A\xF1o;izz;Tipo; Maquina;id1;id2; id3;Mes;Valor";
 
+// Each month's sum runs over the weeks in increasing order; the weeks are the outer loop so
+// that the twelve sums advance side by side, each in that same order.
 void SumarMensual(int32_t anio, const float* x, float* out) {
   const int32_t t = CalcularTipoAnio(anio);
-  for (int32_t m = 1; m <= kMesesSctd; ++m) {
-    float s = 0.0f;
-    for (int32_t w = 1; w <= kSemanasSctd; ++w)
-      if (!std::isnan(x[w - 1])) s = s + x[w - 1] * Peso(w, m, t);
-    out[m - 1] = s;
+  float s[kMesesSctd] = {};
+  for (int32_t w = 1; w <= kSemanasSctd; ++w) {
+    const float v = x[w - 1];
+    if (std::isnan(v)) continue;
+    const float* p = &moduloVorda.PesosSemanaMesCopia(w, 1, t);
+    for (int32_t m = 0; m < kMesesSctd; ++m) s[m] = s[m] + v * p[m * kSemanasSctd];
   }
+  for (int32_t m = 0; m < kMesesSctd; ++m) out[m] = s[m];
 }
 
 void PromediarMensual(int32_t anio, const float* x, float* out) {
   const int32_t t = CalcularTipoAnio(anio);
-  for (int32_t m = 1; m <= kMesesSctd; ++m) {
-    float s = 0.0f, pesos = 0.0f;
-    for (int32_t w = 1; w <= kSemanasSctd; ++w) {
-      if (std::isnan(x[w - 1])) continue;
-      pesos = pesos + Peso(w, m, t);
-      s = s + x[w - 1] * Peso(w, m, t);
+  float s[kMesesSctd] = {}, pesos[kMesesSctd] = {};
+  for (int32_t w = 1; w <= kSemanasSctd; ++w) {
+    const float v = x[w - 1];
+    if (std::isnan(v)) continue;
+    const float* p = &moduloVorda.PesosSemanaMesCopia(w, 1, t);
+    for (int32_t m = 0; m < kMesesSctd; ++m) {
+      pesos[m] = pesos[m] + p[m * kSemanasSctd];
+      s[m] = s[m] + v * p[m * kSemanasSctd];
     }
-    // A month without weight is 0/0: NaN, the mark of a month without data.
-    out[m - 1] = pesos != 0.0f ? s / pesos : std::numeric_limits<float>::quiet_NaN();
   }
+  // A month without weight is 0/0: NaN, the mark of a month without data.
+  for (int32_t m = 0; m < kMesesSctd; ++m)
+    out[m] = pesos[m] != 0.0f ? s[m] / pesos[m] : std::numeric_limits<float>::quiet_NaN();
 }
 
 void SumarMes(int32_t anio, int32_t mes, const float* x, float& out) {
@@ -99,6 +103,15 @@ void SumarMes(int32_t anio, int32_t mes, const float* x, float& out) {
   float s = 0.0f;
   for (int32_t w = 1; w <= kSemanasSctd; ++w) s = s + x[w - 1] * Peso(w, mes, t);
   out = s;
+}
+
+void RangoAniosCorrida(int32_t& p1, int32_t& p2) {
+  p1 = BuscarIndiceAnio(datosGvorda.AnioInicial);
+  p2 = BuscarIndiceAnio(datosGvorda.AnioFinal);
+  if (p1 < 0 || p2 < 0) {
+    p1 = 1;
+    p2 = 0;
+  }
 }
 
 int32_t PrimeraSemanaDelMes(int32_t mes) {
@@ -126,49 +139,32 @@ int32_t EscribirFilaSctdRes(int32_t unidad, int32_t, int32_t caso, int32_t anio,
                             std::string_view maquina, std::string_view id1, std::string_view concepto,
                             std::string_view etiqueta, const float* valores) {
   if (VerificarTodosNaN(valores, kMesesSctd)) return 0;
-  static const Formato f("(3(I4,';'),A3,';',A8,';',3(A12,';'))");
-  std::string fila;
-  textio::ComponerFormato(fila, f, caso, anio, serie, Texto<3>(tipo), Rellenado(maquina, 8), Rellenado(id1, 12),
-                          Rellenado(concepto, 12), Rellenado(etiqueta, 12));
-  AgregarValores(fila, valores, kMesesSctd, ValoresMensuales(), 16);
-  return Escribir(unidad, fila);
+  // Each text as long as its field: a short one left-aligned, a long one cut.
+  static const Formato f("(3(I4,';'),A3,';',A8,';',3(A12,';'),12(F16.3,';'))");
+  return EscribirFila(unidad, f, valores, kMesesSctd, 16, caso, anio, serie, Texto<3>(tipo), Texto<8>(maquina),
+                      Texto<12>(id1), Texto<12>(concepto), Texto<12>(etiqueta));
 }
 
 int32_t EscribirFilaSctdResSimple(int32_t unidad, int32_t caso, int32_t anio, int32_t serie, std::string_view tipo,
                                   std::string_view maquina, std::string_view texto1, std::string_view texto2,
                                   const float* valores) {
-  static const Formato f("(3(I4,';'),A3,';',A8,';',2(A12,';'))");
-  std::string fila;
-  textio::ComponerFormato(fila, f, caso, anio, serie, Texto<3>(tipo), maquina, texto1, texto2);
-  AgregarValores(fila, valores, kMesesSctd, ValoresMensuales(), 16);
-  return Escribir(unidad, fila);
+  static const Formato f("(3(I4,';'),A3,';',A8,';',2(A12,';'),12(F16.3,';'))");
+  return EscribirFila(unidad, f, valores, kMesesSctd, 16, caso, anio, serie, Texto<3>(tipo), maquina, texto1, texto2);
 }
 
 int32_t EscribirFilaSctdResClasif(int32_t unidad, int32_t caso, int32_t anio, int32_t serie, std::string_view tipo,
                                   std::string_view maquina, std::string_view id1, std::string_view concepto,
                                   std::string_view clasificacion, std::string_view etiqueta, const float* valores) {
-  static const Formato f("(3(I4,';'),A3,';',A8,';',4(A12,';'))");
-  std::string fila;
-  textio::ComponerFormato(fila, f, caso, anio, serie, Texto<3>(tipo), Rellenado(maquina, 8), Rellenado(id1, 12),
-                          Rellenado(concepto, 12), Rellenado(clasificacion, 12), Rellenado(etiqueta, 12));
-  AgregarValores(fila, valores, kMesesSctd, ValoresMensuales(), 16);
-  return Escribir(unidad, fila);
+  static const Formato f("(3(I4,';'),A3,';',A8,';',4(A12,';'),12(F16.3,';'))");
+  return EscribirFila(unidad, f, valores, kMesesSctd, 16, caso, anio, serie, Texto<3>(tipo), Texto<8>(maquina),
+                      Texto<12>(id1), Texto<12>(concepto), Texto<12>(clasificacion), Texto<12>(etiqueta));
 }
 
 int32_t EscribirFilaSemanalSctd(int32_t unidad, int32_t entero1, int32_t entero2, int32_t entero3,
                                 const std::string_view (&textos)[6], int32_t entero4, const float* valores) {
-  static const Formato f("(I,';',I,';',I,';',6(A,';'),I,';')");
-  static const Formato fv("(52(F9.2,';'))");
-  std::string fila;
-  {
-    textio::Escritor e(&fila, f);
-    e << entero1 << entero2 << entero3;
-    for (std::string_view t : textos) e << t;
-    e << entero4;
-    e.Terminar();
-  }
-  AgregarValores(fila, valores, kSemanasSctd, fv, 9);
-  return Escribir(unidad, fila);
+  static const Formato f("(I,';',I,';',I,';',6(A,';'),I,';',52(F9.2,';'))");
+  return EscribirFila(unidad, f, valores, kSemanasSctd, 9, entero1, entero2, entero3, textos[0], textos[1], textos[2],
+                      textos[3], textos[4], textos[5], entero4);
 }
 
 }  // namespace vorda

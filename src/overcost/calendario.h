@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+
+#include "generators/handover/modulo_vorda.h"
 
 namespace vorda {
 
@@ -18,6 +21,23 @@ void SumarMensual(int32_t anio, const float* x, float* out);
 void PromediarMensual(int32_t anio, const float* x, float* out);
 // One month's weighted sum over all 52 weeks, without the NaN test.
 void SumarMes(int32_t anio, int32_t mes, const float* x, float& out);
+// The study-year indexes of "gvorda"'s first and last year; an empty range (1, 0) when either is
+// not a study year.
+void RangoAniosCorrida(int32_t& p1, int32_t& p2);
+// f(p, year) for each study-year index p of that range in order; an f that returns false ends
+// the walk.
+template <class F>
+void RecorrerAniosCorrida(F f) {
+  int32_t p1, p2;
+  RangoAniosCorrida(p1, p2);
+  for (int32_t p = p1; p <= p2; ++p) {
+    if constexpr (std::is_same_v<std::invoke_result_t<F, int32_t, int32_t>, bool>) {
+      if (!f(p, ObtenerAnioIndice(p))) return;
+    } else {
+      f(p, ObtenerAnioIndice(p));
+    }
+  }
+}
 // The first week with a weight in the month (table 1); without one the program stops.
 int32_t PrimeraSemanaDelMes(int32_t mes);
 // The first month the week weighs in (table 1); without one, a pause, then 13.

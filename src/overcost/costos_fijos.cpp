@@ -19,17 +19,6 @@ namespace {
 using Semanal = float[kSemanasSctd];
 using Mensual = float[kMesesSctd];
 
-// The study-year indexes of the run's first and last year; an empty range when either is not a
-// study year.
-void RangoCorrida(int32_t& p1, int32_t& p2) {
-  p1 = BuscarIndiceAnio(datosGvorda.AnioInicial);
-  p2 = BuscarIndiceAnio(datosGvorda.AnioFinal);
-  if (p1 < 0 || p2 < 0) {
-    p1 = 1;
-    p2 = 0;
-  }
-}
-
 void MensajeSinClasificacion(std::string_view tipo, std::string_view nombre, int32_t anio) {
   Texto<80> m;
   textio::ComponerLibre(m, "CostoFijo ", tipo, ": ", SinBlancosFinales(nombre), " no tiene clasificacion en ", anio);
@@ -98,10 +87,7 @@ int32_t CostoFijoRen(int32_t unidad, int32_t unidadV, int32_t&) {
 void CalcularCostoFijoRen(int32_t unidad, int32_t unidadV) {
   DatosRenSctd& d = datosRenSctd;
   LimpiarFijosRen();
-  int32_t p1, p2;
-  RangoCorrida(p1, p2);
-  for (int32_t p = p1; p <= p2; ++p) {
-    const int32_t anio = ObtenerAnioIndice(p);
+  RecorrerAniosCorrida([&](int32_t p, int32_t anio) {
     for (int32_t j = 1; j <= d.NR; ++j) {
       Mensual costo, potencia, fijos;
       CostoFijoParque(p, anio, j, costo, potencia);
@@ -109,23 +95,20 @@ void CalcularCostoFijoRen(int32_t unidad, int32_t unidadV) {
       const MaquinaRen& m = d.MaquinasRen(j);
       FilasPotenciaCostoFijos(unidad, unidadV, anio, m.TIRNVBL, m.AEO, potencia, costo, fijos);
     }
-  }
+  });
 }
 
 void CalcularCostoFijoRenClases(int32_t unidad) {
   DatosRenSctd& d = datosRenSctd;
   const TablaClasificaciones& t = tablaClasificaciones;
   LimpiarFijosRen();
-  int32_t p1, p2;
-  RangoCorrida(p1, p2);
   ArregloDinamico<float, 2> fraccion;
-  for (int32_t p = p1; p <= p2; ++p) {
-    const int32_t anio = ObtenerAnioIndice(p);
+  RecorrerAniosCorrida([&](int32_t p, int32_t anio) {
     for (int32_t j = 1; j <= d.NR; ++j) {
       Mensual costo, potencia, monto;
       CostoFijoParque(p, anio, j, costo, potencia);
       const MaquinaRen& m = d.MaquinasRen(j);
-      if (!CalcularFraccionMensualClases(fraccion, anio, p, j)) return;
+      if (!CalcularFraccionMensualClases(fraccion, anio, p, j)) return false;
       for (int32_t k = 1; k <= t.Cantidad; ++k) {
         for (int32_t mes = 1; mes <= kMesesSctd; ++mes) monto[mes - 1] = fraccion(k, mes) * d.FijosMesRen(p, mes, j);
         if (VerificarTodosCero(monto, kMesesSctd)) continue;
@@ -136,14 +119,15 @@ void CalcularCostoFijoRenClases(int32_t unidad) {
       EscribirFilaSctdResClasif(unidad, datosGvorda.Caso, anio, 0, m.TIRNVBL, m.AEO, "-", "CF", "-", "coFIJO-$/MWh",
                                 costo);
     }
-  }
+    return true;
+  });
 }
 
 void CostoFijoTer(int32_t unidad, int32_t unidadV) {
   ModuloVorda& mv = moduloVorda;
   const int32_t nmaq = static_cast<int32_t>(mv.NombresMaquinas.size());
   int32_t p1, p2;
-  RangoCorrida(p1, p2);
+  RangoAniosCorrida(p1, p2);
   for (auto* t : {&mv.PDispSemTer, &mv.CoFijoSemTer})
     for (std::size_t i = 0; i < t->size(); ++i) t->data()[i] = 0.0f;
   for (int32_t maq = 1; maq <= nmaq; ++maq)
@@ -188,10 +172,7 @@ void CostoFijoTer(int32_t unidad, int32_t unidadV) {
 
 void CostoFijoHid(int32_t unidad, int32_t unidadV) {
   const DatosHidSctd& h = datosHidSctd;
-  int32_t p1, p2;
-  RangoCorrida(p1, p2);
-  for (int32_t p = p1; p <= p2; ++p) {
-    const int32_t anio = ObtenerAnioIndice(p);
+  RecorrerAniosCorrida([&](int32_t p, int32_t anio) {
     for (int32_t i = 1; i <= h.NH; ++i) {
       const MaquinaHid& m = h.MaquinasHid(i);
       // A fictitious plant is priced through its small plants.
@@ -206,7 +187,7 @@ void CostoFijoHid(int32_t unidad, int32_t unidadV) {
       }
       FilasPotenciaCostoFijos(unidad, unidadV, anio, "HID", m.NEMO, potencia, costo, fijos);
     }
-  }
+  });
 }
 
 }  // namespace vorda

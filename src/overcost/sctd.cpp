@@ -13,9 +13,13 @@
 #include "overcost/casos_hrp.h"
 #include "overcost/clasificaciones.h"
 #include "overcost/costos_fijos.h"
+#include "overcost/costos_variables.h"
+#include "overcost/energias.h"
 #include "overcost/log_sctd.h"
 #include "overcost/maquinas_hid.h"
 #include "overcost/maquinas_ren.h"
+#include "overcost/maquinas_ter.h"
+#include "overcost/remuneraciones.h"
 
 namespace vorda {
 
@@ -88,12 +92,19 @@ int32_t Correr() {
   CostoFijoHid(r.UnidadRes, r.UnidadResV);
   EscribirFilasHRP();
   IniciarListaCasos();
+  if (LeerGenDefMaqTer() != 0) return 1;
+  // The energies, then what prices them; the rows follow in this order.
+  if (LeerGenMWhTer() != 0) return 1;
+  CalcularCVterCupla();
+  CalcularRemTerMWh();
+  if (CalcularMWhRemHid() != 0) return 1;
+  CalcularRemRenMWh(r.UnidadRes, r.UnidadResV);
   return CerrarResultadosSctd();
 }
 
 void Liberar() {
-  LiberarClasificaciones();
-  LiberarSctd();
+  LiberarMemoriaSctd();
+  LiberarMWhHidRen();
   LiberarMaquinasRen();
   LiberarListaCasos();
   LiberarMemoriaModuloVorda();
@@ -144,6 +155,17 @@ int32_t CerrarResultadosSctd() {
   r.UnidadRes = -1;
   r.UnidadResV = -1;
   return st;
+}
+
+void LiberarTablasTer() {
+  LiberarMaquinasTer();
+  LiberarTablasMWhTer();
+}
+
+void LiberarMemoriaSctd() {
+  LiberarClasificaciones();
+  LiberarTablasTer();
+  LiberarSctd();
 }
 
 void MostrarPortadaSctd() {

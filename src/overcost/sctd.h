@@ -31,6 +31,11 @@ int32_t AbrirResultadosSctd();
 // Closes both; status 0, or 1 when a write or a close failed (logged).
 int32_t CerrarResultadosSctd();
 
+// The thermal machine list and the thermal energy tables.
+void LiberarTablasTer();
+// The classification table, LiberarTablasTer, then the hydro tables (LiberarSctd).
+void LiberarMemoriaSctd();
+
 // The program's console banners.
 void MostrarPortadaSctd();
 void MostrarFinSctd();

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "support/energias_sctd.h"
 #include "support/fixture.h"
 
 namespace {
@@ -177,7 +180,111 @@ class CasoBasicoSctd : public CasoBasico {
     ASSERT_EQ(st, 0) << r;
     // While the main model does not write it, the run summary of case 7 with its 5 series.
     if (!fs::exists("caso/gvorda")) vorda::prueba::EscribirArchivo("caso/gvorda", " 2027\n 2028\n 7\n 5\n T\n");
+    // While the main model writes no energy rows, the case's energies of every palier, cupla,
+    // hydro plant and park in each year and series (280 rows), as that model lays them out.
+    if (!fs::exists("caso/sctd/internos/sctdGenMWh")) {
+      EscribirEnergias();
+      energiasDeLaPrueba_ = true;
+    }
   }
+  // The weekly MWh of an entity: its base, 100 more in each series, 10 more in 2028, plus the
+  // week's number.
+  static float Energia(float base, int anio, int serie, int semana) {
+    return base + 100.0f * static_cast<float>(serie) + 10.0f * static_cast<float>(anio - 2027) +
+           static_cast<float>(semana);
+  }
+  struct Entidad {
+    const char* tipo;
+    const char* id1;
+    const char* id2;
+    const char* id3;
+    std::vector<float> bases;  // one entity, or a palier: the sum of its cuplas
+  };
+  static std::vector<Entidad> Entidades() {
+    // The paliers' names of the "#" lines of "terpal", their fuels, the hydro plants of "pgenhy"
+    // (the fictitious one standing for the small plants of "hyfic") and the parks of "pgeneo".
+    const std::vector<std::tuple<const char*, std::vector<std::pair<const char*, float>>>> paliers = {
+        {"CC_NORTE", {{"GNA", 70000.0f}}}, {"CC_CENTR", {{"GNA", 45000.0f}}},
+        {"TG_SUR", {{"GNA", 12000.0f}, {"DOL", 3000.0f}}}, {"TG_NORTE", {{"GNA", 15000.0f}}},
+        {"TV_CENTR", {{"FOL", 20000.0f}}}, {"TV_SUR", {{"FOL", 18000.0f}}}, {"DI_SUR", {{"DOL", 2000.0f}}},
+        {"DI_NORTE", {{"DOL", 1500.0f}}}, {"CA_SUR", {{"CAR", 40000.0f}}}, {"NU_CENTR", {{"URA", 100000.0f}}}};
+    std::vector<Entidad> e;
+    for (const auto& [palier, cuplas] : paliers) {
+      Entidad p{"TER", palier, "ENERGIA", "MWh", {}};
+      for (const auto& [combustible, base] : cuplas) p.bases.push_back(base);
+      e.push_back(p);
+    }
+    for (const auto& [palier, cuplas] : paliers)
+      for (const auto& [combustible, base] : cuplas) e.push_back({"TER", palier, combustible, "MWhCup", {base}});
+    for (const auto& [nemo, base] : std::vector<std::pair<const char*, float>>{
+             {"ALTO", 60000.0f}, {"MEDIO", 35000.0f}, {"BAJO", 9000.0f}, {"###HPQ", 5000.0f}})
+      e.push_back({"HID", nemo, "ENERGIA", "MWh", {base}});
+    e.push_back({"EOL", "EOLSUR01", "ENERGIA", "MWh", {15000.0f}});
+    e.push_back({"EOL", "EOLCEN01", "ENERGIA", "MWh", {9000.0f}});
+    e.push_back({"SOL", "SOLNOR01", "ENERGIA", "MWh", {2500.0f}});
+    return e;
+  }
+  static void EscribirEnergias() {
+    std::vector<vorda::prueba::FilaEnergia> filas;
+    for (int anio = 2027; anio <= 2028; ++anio)
+      for (int serie = 1; serie <= 5; ++serie)
+        for (const Entidad& e : Entidades()) {
+          vorda::prueba::FilaEnergia f{"007", anio, serie, e.tipo, e.id1, e.id2, e.id3, {}};
+          for (int w = 1; w <= 52; ++w)
+            for (float base : e.bases) f.semanas[static_cast<std::size_t>(w - 1)] += Energia(base, anio, serie, w);
+          filas.push_back(f);
+        }
+    ASSERT_EQ(filas.size(), 280u);
+    vorda::prueba::EscribirGenMWh(filas, "caso/sctd/internos/sctdGenMWh");
+  }
+  // The weights of "sem_mes" for a year of 365 days: (week, month) -> weight.
+  static std::map<std::pair<int, int>, float> Pesos365() {
+    std::map<std::pair<int, int>, float> peso;
+    std::ifstream f(std::string(VORDA_SOURCE_DIR) + "/examples/basic/sem_mes");
+    std::string linea;
+    std::getline(f, linea);
+    int w, m, dias;
+    float x;
+    while (f >> w >> m >> dias >> x)
+      if (dias == 365) peso[{w, m}] = x;
+    return peso;
+  }
+  // The monthly weighted sums of 52 weekly values, in single precision and in week order.
+  static std::vector<float> SumasMensuales(const std::function<float(int)>& semana) {
+    static const auto peso = Pesos365();
+    std::vector<float> v(12, 0.0f);
+    for (int m = 1; m <= 12; ++m)
+      for (int w = 1; w <= 52; ++w) {
+        const auto it = peso.find({w, m});
+        v[static_cast<std::size_t>(m - 1)] = v[static_cast<std::size_t>(m - 1)] + semana(w) * (it == peso.end() ? 0.0f : it->second);
+      }
+    return v;
+  }
+  // A result row's 12 values, by its year, series, machine, id1, concept and unit label (each
+  // without its blanks).
+  static std::vector<float> FilaDe(const std::vector<std::string>& filas, int anio, int serie,
+                                   const std::string& maquina, const std::string& id1, const std::string& concepto,
+                                   const std::string& etiqueta) {
+    auto limpio = [](std::string x) {
+      x.erase(0, x.find_first_not_of(' '));
+      x.erase(x.find_last_not_of(' ') + 1);
+      return x;
+    };
+    for (const auto& l : filas) {
+      std::vector<std::string> c;
+      std::istringstream in(l);
+      std::string x;
+      while (std::getline(in, x, ';')) c.push_back(limpio(x));
+      if (c.size() < 20 || c[1] != std::to_string(anio) || c[2] != std::to_string(serie) || c[4] != maquina ||
+          c[5] != id1 || c[6] != concepto || c[7] != etiqueta)
+        continue;
+      std::vector<float> v;
+      for (std::size_t i = 8; i < 20; ++i) v.push_back(std::stof(c[i]));
+      return v;
+    }
+    return {};
+  }
+  bool energiasDeLaPrueba_ = false;
   // The values after `clave` (a line's leading fields) in a file of the example.
   static std::vector<float> Registro(const std::string& archivo, const std::string& clave, int n) {
     std::ifstream f(std::string(VORDA_SOURCE_DIR) + "/examples/basic/" + archivo);
@@ -222,12 +329,23 @@ TEST_F(CasoBasicoSctd, TheOverCostProgramPricesEveryMachine) {
   int st = 1;
   const std::string s = Host("sctd", st);
   EXPECT_EQ(st, 0) << s;
-  EXPECT_EQ(s, "status: 0\n");
+  EXPECT_EQ(s, " CalcularCVterCupla\n CalcularRemTerMWh\n CalcularRemHidMWh\nstatus: 0\n");
   const auto filas = vorda::prueba::LineasArchivo("caso/sctd/output/C007_sctdRes.csv");
-  ASSERT_EQ(filas.size(), 147u);
+  // The header; 147 rows of fixed costs and HRP; the variable costs of the 15 machine-fuel pairs
+  // (one unit-cost row a year, two rows a series: 22 each); the remunerations of the 14 thermal
+  // machines (4 unit-value rows a year, 4 amounts a series: 48 each), of the 7 hydro machines of
+  // their own or small (5 and 7 a series: 80 each) and the fictitious plant (its energy: 10), and
+  // of the 3 parks (5 and 6 a series: 70 each).
+  ASSERT_EQ(filas.size(), 1929u);
   std::map<std::string, int> porTipo;
   for (std::size_t i = 1; i < filas.size(); ++i) ++porTipo[filas[i].substr(15, 3)];
-  EXPECT_EQ(porTipo, (std::map<std::string, int>{{"EOL", 12}, {"SOL", 6}, {"TER", 84}, {"HID", 42}, {"HRP", 2}}));
+  EXPECT_EQ(porTipo, (std::map<std::string, int>{{"EOL", 12 + 140}, {"SOL", 6 + 70}, {"TER", 84 + 330 + 672},
+                                                 {"HID", 42 + 570}, {"HRP", 2}}));
+  EXPECT_EQ(filas[147].substr(0, 66), "   7;2027;   0;TER;CCN1TG1 ;GNA         ;CV          ;coCV-$/MWh  ");
+  EXPECT_EQ(filas[147 + 330].substr(0, 66), "   7;2027;   0;TER;CCN1TG1 ;-           ;RAGD        ;coRAGD-$/MWh");
+  EXPECT_EQ(filas[147 + 330 + 672].substr(0, 66), "   7;2027;   0;HID;ALTO    ;-           ;RCV_        ;coRCV-$/MWh ");
+  EXPECT_EQ(filas[147 + 330 + 672 + 570].substr(0, 66),
+            "   7;2027;   0;EOL;EOLSUR01;-           ;RCV_        ;coRCV-$/MWh ");
   EXPECT_EQ(filas[1].substr(0, 27), "   7;2027;   0;EOL;EOLSUR01");
   EXPECT_EQ(LeerArchivo("caso/sctd/output/sctdResV.csv"), "Caso;A\xF1o;izz;Tipo; Maquina;id1;id2; id3;Mes;Valor\n");
   EXPECT_TRUE(fs::exists("caso/sctd/logs/C007_sctdLogs.log"));
@@ -244,16 +362,7 @@ TEST_F(CasoBasicoSctd, TheOverCostProgramPricesEveryMachine) {
   const std::vector<float> horas = Registro("sctd/input/sctdHRP", "2027", 12);
   ASSERT_EQ(semanas.size(), 52u);
   ASSERT_EQ(horas.size(), 12u);
-  std::map<std::pair<int, int>, float> peso;
-  {
-    std::ifstream f(std::string(VORDA_SOURCE_DIR) + "/examples/basic/sem_mes");
-    std::string linea;
-    std::getline(f, linea);
-    int w, m, dias;
-    float x;
-    while (f >> w >> m >> dias >> x)
-      if (dias == 365) peso[{w, m}] = x;
-  }
+  const auto peso = Pesos365();
   const std::vector<float> potencia = Fila(filas, "2027", "CCN1TG1 ", "MW          ");
   const std::vector<float> fijos = Fila(filas, "2027", "CCN1TG1 ", "$FIJOS      ");
   ASSERT_EQ(potencia.size(), 12u);
@@ -273,6 +382,62 @@ TEST_F(CasoBasicoSctd, TheOverCostProgramPricesEveryMachine) {
         << m;
   }
   EXPECT_LT(potencia[2], 232.5f);  // the maintenance weeks weigh in March
+
+  // From the rows alone, whoever wrote the energies: in every month the small plants' energy is
+  // their fictitious plant's, and a cupla's machines' energy the weighted sum of its row's weeks.
+  for (int anio : {2027, 2028})
+    for (int serie = 1; serie <= 5; ++serie) {
+      const auto ficticia = FilaDe(filas, anio, serie, "###HPQ", "HPQ", "MWhDesp", "MWh");
+      ASSERT_EQ(ficticia.size(), 12u) << anio << " " << serie;
+      std::vector<float> chicas(12, 0.0f);
+      for (const char* nemo : {"PCHRC1", "PCHRC2", "PCHVAL", "PCHCAN"}) {
+        const auto v = FilaDe(filas, anio, serie, nemo, "HPQ", "MWhDesp", "MWh");
+        ASSERT_EQ(v.size(), 12u) << nemo;
+        for (std::size_t m = 0; m < 12; ++m) chicas[m] = chicas[m] + v[m];
+      }
+      std::vector<float> maquinas(12, 0.0f);
+      for (const char* maquina : {"CCN1TG1", "CCN1TG2", "CCN1TV1"}) {
+        const auto v = FilaDe(filas, anio, serie, maquina, "GNA", "MWhDesp", "MWh");
+        ASSERT_EQ(v.size(), 12u) << maquina;
+        for (std::size_t m = 0; m < 12; ++m) maquinas[m] = maquinas[m] + v[m];
+      }
+      for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(chicas[m], ficticia[m], 0.002f + 2e-6f * ficticia[m]) << anio << " " << serie << " " << m;
+        if (!energiasDeLaPrueba_ || anio != 2027) continue;
+        const float cupla = SumasMensuales([&](int w) { return Energia(70000.0f, anio, serie, w); })[m];
+        EXPECT_NEAR(maquinas[m], cupla, 0.002f + 2e-6f * cupla) << serie << " " << m;
+      }
+    }
+  // The own machines' shares are whole.
+  EXPECT_EQ(FilaDe(filas, 2028, 3, "ALTO", "HAL", "Proporci\xF3n", "%prop"), std::vector<float>(12, 1.0f));
+
+  if (energiasDeLaPrueba_) {
+    // By hand from the rows the test wrote. The nuclear unit is its palier's only machine: its
+    // cupla's energy is the row's, its variable cost CVNU 11.5 $/MWh (TER_BASE), its RAGD 2.5.
+    const auto nuclear = [](int w) { return Energia(100000.0f, 2027, 2, w); };
+    EXPECT_EQ(FilaDe(filas, 2027, 0, "NUC1NU1", "URA", "CV", "coCV-$/MWh"), std::vector<float>(12, 11.5f));
+    EXPECT_EQ(FilaDe(filas, 2027, 2, "NUC1NU1", "URA", "MWhDesp", "MWh"), SumasMensuales(nuclear));
+    EXPECT_EQ(FilaDe(filas, 2027, 2, "NUC1NU1", "URA", "CV", "$CV"),
+              SumasMensuales([&](int w) { return nuclear(w) * 11.5f; }));
+    EXPECT_EQ(FilaDe(filas, 2027, 2, "NUC1NU1", "-", "RAGD", "$RAGD"),
+              SumasMensuales([&](int w) { return nuclear(w) * 2.5f; }));
+    // The dual-fuel turbine's two pairs (TER_PUNTA): gas at CVGN 84, diesel at CVBD 165.
+    EXPECT_EQ(FilaDe(filas, 2027, 0, "TGS1TG1", "GNA", "CV", "coCV-$/MWh"), std::vector<float>(12, 84.0f));
+    EXPECT_EQ(FilaDe(filas, 2027, 0, "TGS1TG1", "DOL", "CV", "coCV-$/MWh"), std::vector<float>(12, 165.0f));
+    // The wind park in the south: RCV 5 $/MWh on its energy.
+    const auto viento = [](int w) { return Energia(15000.0f, 2027, 4, w); };
+    EXPECT_EQ(FilaDe(filas, 2027, 4, "EOLSUR01", "-", "MWhDesp", "MWh"), SumasMensuales(viento));
+    EXPECT_EQ(FilaDe(filas, 2027, 4, "EOLSUR01", "-", "RCV_", "$RCV"),
+              SumasMensuales([&](int w) { return viento(w) * 5.0f; }));
+    // A reservoir plant of its own takes its row whole: RCV 3 $/MWh (HID_EMB).
+    EXPECT_EQ(FilaDe(filas, 2027, 1, "ALTO", "-", "RCV_", "$RCV"),
+              SumasMensuales([&](int w) { return Energia(60000.0f, 2027, 1, w) * 3.0f; }));
+  }
+  // The peaking turbine TGN1TG2 joins the base units from week 27 of 2028.
+  const auto ragd = FilaDe(filas, 2028, 0, "TGN1TG2", "-", "RAGD", "coRAGD-$/MWh");
+  ASSERT_EQ(ragd.size(), 12u);
+  EXPECT_EQ(ragd[0], 3.5f);
+  EXPECT_EQ(ragd[11], 2.5f);
 
   // A second run leaves the same files.
   std::vector<std::string> antes;

@@ -14,6 +14,8 @@
 #include "common/archivos.h"
 #include "common/textio/unidades.h"
 #include "generators/handover/modulo_vorda.h"
+#include "overcost/archivos_sctd.h"
+#include "overcost/log_sctd.h"
 #include "sctd_prueba.h"
 
 namespace vorda {
@@ -162,6 +164,23 @@ TEST_F(Filas, AResultRowOf271Characters) {
       "           1.500;        -999.900;           0.000;****************;           0.001;          -0.250;"
       "          12.346;         100.000;           7.000;           8.000;\n";
   EXPECT_EQ(fila, esperada);
+  EXPECT_EQ(fila.size(), 272u);
+}
+
+// An infinity is no value for a file: its field is asterisks, the row is written, and the unit
+// is failed, so that its close reports the result as not written whole.
+TEST_F(Filas, AnInfiniteValueFailsTheResultFile) {
+  float v[12];
+  for (int i = 0; i < 12; ++i) v[i] = static_cast<float>(i);
+  v[3] = std::numeric_limits<float>::infinity();
+  const int32_t u = Abrir();
+  EXPECT_EQ(EscribirFilaSctdRes(u, -1, 12, 2027, 1, "TER", "M1", "-", "CV", "$CV", v), textio::kErrorNoFinito);
+  EXPECT_EQ(textio::FallaDeUnidad(u).estado, textio::kErrorNoFinito);
+  AbrirLogSctd(12);
+  EXPECT_EQ(CerrarSalidaSctd(u, "filas.csv"), 1);
+  EXPECT_EQ(LogSctd(), std::vector<std::string>{" Error al escribir filas.csv"});
+  const std::string fila = LeerArchivo("filas.csv");
+  EXPECT_EQ(fila.substr(67 + 3 * 17, 17), "****************;");
   EXPECT_EQ(fila.size(), 272u);
 }
 

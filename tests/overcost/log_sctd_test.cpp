@@ -30,7 +30,9 @@ TEST_F(RegistroSctd, TheNameCarriesTheCaseInThreeDigits) {
     AbrirLogSctd(caso);
     EXPECT_EQ(estadoLogSctd.Nombre, nombre) << caso;
     // Windows allows no asterisk in a file name: there such a log cannot be opened.
-    if (std::string(nombre).find('*') == std::string::npos) EXPECT_GT(estadoLogSctd.Unidad, 1000) << caso;
+    if (std::string(nombre).find('*') == std::string::npos) {
+      EXPECT_GT(estadoLogSctd.Unidad, 1000) << caso;
+    }
     CerrarLogSctdSilencioso();
   }
 }

@@ -1,7 +1,7 @@
 // The operations of the over-cost program that its run does not call, each through its own
 // function: the banners, the renewable fixed cost of a week, the hydro fixed cost of each
 // month's first week, the renewable fixed costs split by classification and the class-month
-// fractions under them.
+// fractions under them, and the two releases of part of the run's tables.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,9 +14,11 @@
 #include "generators/handover/modulo_vorda.h"
 #include "overcost/clasificaciones.h"
 #include "overcost/costos_fijos.h"
+#include "overcost/energias.h"
 #include "overcost/log_sctd.h"
 #include "overcost/maquinas_hid.h"
 #include "overcost/maquinas_ren.h"
+#include "overcost/maquinas_ter.h"
 #include "overcost/remuneraciones.h"
 #include "overcost/sctd.h"
 #include "sctd_prueba.h"
@@ -140,6 +142,38 @@ TEST_F(Operaciones, EachOperationThroughItsOwnFunction) {
        "           4.000;           6.000;           8.000;\n"},
   };
   for (const auto& c : casos) EXPECT_EQ(c.correr(), c.esperado) << c.nombre;
+}
+
+struct Liberacion {
+  const char* nombre;
+  void (*liberar)();
+  bool clasificaciones;  // whether the classification table and the hydro tables are released too
+};
+
+TEST_F(Operaciones, TheReleasesOfPartOfTheTables) {
+  const Liberacion casos[] = {{"LiberarTablasTer", LiberarTablasTer, false},
+                              {"LiberarMemoriaSctd", LiberarMemoriaSctd, true}};
+  Entrada("sctd/internos/sctdGenDefMaqTer", " M1          GNA CVGN\n");
+  for (const Liberacion& c : casos) {
+    ASSERT_EQ(LeerSctdClasif(), 0);
+    ASSERT_EQ(LeerGenDefMaqHid(), 0);
+    ASSERT_EQ(LeerGenDefMaqTer(), 0);
+    ASSERT_TRUE(ReservarCuplasTer());
+    ASSERT_TRUE(energiasSctd.MWhMaqTer.Reservar({1, 1, 1, 1, 1, 1, 1, 52, 1, 1}));
+    ASSERT_TRUE(energiasSctd.MWhCuplaMaqTer.Reservar({1, 1, 1, 1, 1, 1, 1, 52, 1, 1}));
+    ASSERT_TRUE(energiasSctd.MWhMaqHid.Reservar({1, 1, 1, 1, 1, 1, 1, 52, 1, 1}));
+    c.liberar();
+    EXPECT_EQ(datosTerSctd.N, 0) << c.nombre;
+    EXPECT_EQ(datosTerSctd.MaquinasTer.size(), 0u) << c.nombre;
+    EXPECT_EQ(energiasSctd.CuplasTer.size() + energiasSctd.CuplasMaqTer.size(), 0u) << c.nombre;
+    EXPECT_EQ(energiasSctd.MWhMaqTer.size() + energiasSctd.MWhCuplaMaqTer.size(), 0u) << c.nombre;
+    // The hydro energies and the renewable tables last until the run ends.
+    EXPECT_EQ(energiasSctd.MWhMaqHid.size(), 52u) << c.nombre;
+    EXPECT_EQ(datosRenSctd.NR, 1) << c.nombre;
+    EXPECT_EQ(tablaClasificaciones.Cantidad, c.clasificaciones ? 0 : 3) << c.nombre;
+    EXPECT_EQ(datosHidSctd.NH, c.clasificaciones ? 0 : 1) << c.nombre;
+    EXPECT_EQ(datosHidSctd.ClasifMaqHid.size(), c.clasificaciones ? 0u : 52u) << c.nombre;
+  }
 }
 
 }  // namespace

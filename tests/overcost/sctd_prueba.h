@@ -22,6 +22,30 @@ class CasoSctd : public EnDirectorioTemporal {
   // on a palier of its own) and F = potenciaMW x 0.001 in every week; HRP stays NaN.
   static void Modulo(int32_t primero, int32_t ultimo, const std::vector<std::string>& maquinas,
                      float potenciaMW = 0.0f);
+  struct MaquinaPrueba {
+    std::string nombre;
+    int32_t palier;
+    float participacion = 1.0f;
+  };
+  // The hand-over of the study years primero..ultimo with these paliers and machines, each
+  // machine's share of its palier the same in every week.
+  static void ModuloPaliers(int32_t primero, int32_t ultimo, const std::vector<std::string>& paliers,
+                            const std::vector<MaquinaPrueba>& maquinas);
+  struct PlantaPrueba {
+    std::string ahy;
+    std::string nemo;  // "###" and the code: a fictitious plant
+    int32_t tipoProporcion;
+    float proporcion;
+  };
+  // MaquinasHid with these plants, each share `proporcion` in every series of "gvorda" and week;
+  // no classification.
+  static void Plantas(const std::vector<PlantaPrueba>& plantas);
+  // MaquinasRen with these parks (type and name); no classification.
+  static void Parques(const std::vector<std::pair<std::string, std::string>>& parques);
+  // The result units on "res.csv" and "resV.csv" (no headers; open ones closed first); Resultados
+  // closes them and gives the rows.
+  static void AbrirResultados();
+  static std::vector<std::string> Resultados();
   // Both calendars: week w weighs 1.0 in month (w - 1) / 4 + 1, weeks 49 to 52 in December.
   static void PesosPorCuatroSemanas();
   static void Gvorda(int32_t primero, int32_t ultimo, int32_t caso, int32_t nzz, bool rotar = false);
@@ -36,6 +60,12 @@ class CasoSctd : public EnDirectorioTemporal {
 
 // n values of a free-form record, " v v ... v".
 std::string Repetido(const std::string& valor, int n);
+
+// Twelve months of one value; January, the months between and December; January to April, May,
+// June to November and December.
+std::vector<float> Doce(float v);
+std::vector<float> Meses(float enero, float resto, float diciembre);
+std::vector<float> DesdeMayo(float hastaAbril, float mayo, float resto, float diciembre);
 
 // The fields of a result row split at ';' (the last, empty field after the final ';' left out).
 std::vector<std::string> Campos(const std::string& fila);

@@ -316,6 +316,18 @@ int NumeroRegistro(int unidad) {
   return it == t.end() ? 0 : it->second.registros;
 }
 
+namespace {
+
+inline int LeerCaracter(std::FILE* f) {
+#if defined(_WIN32)
+  return _getc_nolock(f);
+#else
+  return getc_unlocked(f);
+#endif
+}
+
+}  // namespace
+
 int LeerRegistro(int unidad, std::string& registro) {
   registro.clear();
   std::FILE* f = nullptr;
@@ -342,7 +354,9 @@ int LeerRegistro(int unidad, std::string& registro) {
   }
   int c;
   bool alguno = false;
-  while ((c = std::getc(f)) != EOF) {
+  // The library runs on one thread: the unlocked read saves a lock per character, which is most
+  // of the cost of reading a large file record by record.
+  while ((c = LeerCaracter(f)) != EOF) {
     alguno = true;
     if (c == '\n') break;
     registro.push_back(static_cast<char>(c));

@@ -14,6 +14,7 @@
 #include "dispatch/driver/despacho_interno.h"
 #include "dispatch/lp/carga_interna.h"
 #include "dispatch/lp/programa_semana.h"
+#include "dispatch/results/resultados_semana.h"
 #include "records/bloques_semana.h"
 #include "records/corrida.h"
 #include "records/demanda.h"
@@ -89,7 +90,7 @@ void ResolverPasada() {
     textio::EscribirFormato(UnidadLogAnual, salida, "izz:", CronicaActual, "ite:", SemanaActual, " I_TVP_VUELTA:",
                             L.I_TVP_VUELTA, " I_EXP_VUELTA:", kVueltaExportacion, " EstOri:", L.Nivel,
                             estadoOrimal.EstadoOrimal, " IRES:", L.Modo);
-    // The zone balance table of the solve belongs here; its writer is not in the library yet.
+    EscribirBalanceZonas(L.Modo);
   }
 }
 

@@ -145,6 +145,14 @@ TEST_P(FalloEnTodosLosNiveles, OchoResolucionesYLasLineasDeLaEtiqueta) {
   std::vector<std::string> anual;
   if (c.logAnual) {
     anual = SalidaOrimal(0, 6, 99, c.modo);
+    // The zone balance table after the solve: the solver left no values, so the demand alone.
+    anual.push_back(
+        " izz   se   bh        pth         phy         pim         pex         ppe          ptd         pts"
+        "         pde         Bal        ccmer");
+    anual.push_back("    2    3    1          0.          0.          0.          0.          0.        200.          0."
+                    "          0.       -200.      0.0000");
+    anual.push_back("    2    3    2          0.          0.          0.          0.          0.        100.          0."
+                    "          0.       -100.      0.0000");
     anual.insert(anual.end(), fallo.begin(), fallo.end());
   }
   EXPECT_EQ(LogAnual(), anual);

@@ -1,0 +1,7 @@
+#include "records/costos_marginales.h"
+
+namespace vorda {
+
+constinit CostosMarginales costosMarginales;
+
+}  // namespace vorda
