@@ -136,6 +136,14 @@ int32_t CerrarArchivos(ArchivosTavir& a, int32_t estado) {
   return estado;
 }
 
+// The readers of the hydro rules and of the run parameters report their faults in the run log,
+// which the water-value driver does not open: the console says which step failed.
+int32_t FallaReglas(int32_t anio) {
+  Informar("TAVIR: error al leer las reglas hidraulicas de 'calqhy' y 'atechopba'" +
+           (anio != 0 ? " para " + std::to_string(anio) : std::string()));
+  return 1;
+}
+
 // The start-up checks of the run parameters.
 void VerificarParametros() {
   const ParametrosCorrida& p = parametrosCorrida;
@@ -171,7 +179,7 @@ int32_t CorrerAnio() {
   SemanaInicial = 1;
   if (CargarDatosAnuales(AnioActual) != 0) return 1;
   // The rules after the load, so that they fall on this year's plants and reservoirs.
-  if (LeerRestriccionesHidro(AnioActual) != 0) return 1;
+  if (LeerRestriccionesHidro(AnioActual) != 0) return FallaReglas(anio);
   EscalarCostosAnio();
   if (LeerCcrestri(anio) != 0) return 1;
 
@@ -196,8 +204,11 @@ int32_t Correr(int32_t numero) {
   if (!AbrirArchivos(archivos)) return CerrarArchivos(archivos, 1);
   ParametrosCorrida& p = parametrosCorrida;
   p.ModoPrograma = 0;
-  if (LeerRestriccionesHidro(0) != 0) return CerrarArchivos(archivos, 1);
-  if (LeerParametrosCorrida() != 0) return CerrarArchivos(archivos, 1);
+  if (LeerRestriccionesHidro(0) != 0) return CerrarArchivos(archivos, FallaReglas(0));
+  if (LeerParametrosCorrida() != 0) {
+    Informar("TAVIR: error al leer los parametros de corrida de 'pvorda'");
+    return CerrarArchivos(archivos, 1);
+  }
   dimensiones.NSL = p.NSL;
   VerificarParametros();
   EscribirTextoConsola("TAVIR: ");

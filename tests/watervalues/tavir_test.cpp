@@ -13,6 +13,7 @@
 
 #include "common/textio/unidades.h"
 #include "dispatch/driver/despachar_semana.h"
+#include "modeldata/hydrorules/reglas_hidro.h"
 #include "modeldata/prueba_carga.h"
 #include "records/corrida.h"
 #include "records/grilla_estados.h"
@@ -184,6 +185,35 @@ INSTANTIATE_TEST_SUITE_P(
         // Files the model never reads are opened only when they exist.
         CasoApertura{"Vagua", "vagua", 0, ""}),
     NombreDeCaso());
+
+// The readers of the hydro rules and of the run parameters report in the run log only, which a
+// run of the water-value driver does not have: the console names the step.
+TEST_F(TavirEjemplo, ReglasOParametrosIlegibles) {
+  CorrerGeneradores();
+  // A curve of 2028 whose related reservoir does not exist: the year's rules fail, not the
+  // start-up's (of 2027, the file's first year).
+  std::string calqhy = LeerArchivo("calqhy");
+  calqhy += "REN ALT XXX 2028 2028 5 450.0 0.200 0.222 0.236 0.246 0.252\n";
+  EscribirArchivo("calqhy", calqhy);
+  int32_t st = -1;
+  std::string salida = SalidaDe([&] { st = Correr(false); });
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(salida, "TAVIR: error al leer las reglas hidraulicas de 'calqhy' y 'atechopba' para 2028\n");
+  EXPECT_TRUE(AniosCvb(LeerArchivo("cvb")).empty());
+  EXPECT_FALSE(textio::EstaConectada(kUnidadCalqhy));
+
+  Cambiar("calqhy", "REN ALT XXX 2028 2028", "REN ALT XXX 2027 2028");
+  salida = SalidaDe([&] { st = Correr(false); });
+  EXPECT_EQ(st, 1);
+  EXPECT_EQ(salida, "TAVIR: error al leer las reglas hidraulicas de 'calqhy' y 'atechopba'\n");
+
+  Cambiar("calqhy", "REN ALT XXX 2027 2028", "REN ALT MED 2027 2028");
+  Cambiar("pvorda", "&PVORDA", "&PVORDX");
+  salida = SalidaDe([&] { st = Correr(false); });
+  EXPECT_EQ(st, 1);
+  EXPECT_NE(salida.find("TAVIR: error al leer los parametros de corrida de 'pvorda'\n"), std::string::npos) << salida;
+  EXPECT_EQ(despachos, 0);
+}
 
 TEST_F(TavirEjemplo, SinDondeEscribirLasFilasEnMWh) {
   CorrerGeneradores();
