@@ -15,6 +15,7 @@
 #include "dispatch/driver/despachar_semana.h"
 #include "modeldata/hydrorules/reglas_hidro.h"
 #include "modeldata/prueba_carga.h"
+#include "modeldata/stategrid/lectura_cvb.h"
 #include "records/corrida.h"
 #include "records/grilla_estados.h"
 #include "records/hidro.h"
@@ -90,6 +91,16 @@ TEST_F(TavirEjemplo, LosAniosDelUltimoAlPrimero) {
   EXPECT_EQ(c[1], " 2028" + std::string(251, ' '));
   EXPECT_EQ(c[2], " 2027" + std::string(251, ' ') + "\r");
   EXPECT_EQ(AniosCvb(LeerArchivo("cvb")), std::vector<int32_t>({2028, 2027}));
+  // The main model's reader finds both years, with the group of ALT and MED.
+  ASSERT_EQ(textio::Abrir(kUnidadCvb, "cvb", "old"), 0);
+  for (const int32_t anio : {2027, 2028}) {
+    int32_t grupos = 0;
+    EXPECT_EQ(LeerBloqueCvb(kUnidadCvb, anio, 98, grupos), 0) << anio;
+    EXPECT_EQ(grupos, 1);
+    EXPECT_EQ(grillaEstados.EstadosGrupo(1), 121);
+    EXPECT_EQ(grillaEstados.CodigoEmbalseGrupo(2, 1), Texto<3>("MED"));
+  }
+  textio::Cerrar(kUnidadCvb);
   // A year of 52 weeks: 21 dispatches a week.
   EXPECT_EQ(despachos, 2 * 52 * 21);
   EXPECT_EQ(NumeroPrograma, 6);

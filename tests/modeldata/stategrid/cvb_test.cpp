@@ -10,6 +10,8 @@
 #include "common/textio/unidades.h"
 #include "modeldata/stategrid/cvb.h"
 #include "modeldata/stategrid/grupo_prueba.h"
+#include "modeldata/stategrid/lectura_cvb.h"
+#include "records/hidro.h"
 #include "records/grilla_estados.h"
 #include "support/fixture.h"
 
@@ -65,6 +67,41 @@ TEST_F(BloqueCvb, DosGruposRegistroPorRegistro) {
     }
   }
   EXPECT_EQ(Escribir(2028, 1, 2, 2), esperado);
+}
+
+// The main model's reader finds each year's block of a file written the water-value model's way,
+// the last year first, and takes back the grid and the values as they were written.
+TEST_F(BloqueCvb, ElLectorDelModeloPrincipalLeeCadaAnio) {
+  Grupo(1, {"AAA", "BBB"}, {2, 1}, {10.0f, 5.5f});
+  Grupo(2, {"CCC"}, {3}, {0.25f});
+  datosHidro.NVO = 2;
+  const auto valor = [](int32_t anio, int32_t k, int32_t s) {
+    return static_cast<float>(anio - 2000) + 0.5f * static_cast<float>(k) - 0.125f * static_cast<float>(s);
+  };
+  ASSERT_EQ(textio::Abrir(kUnidad, "cvb", "unknown", textio::Para::Escribir), 0);
+  for (const int32_t anio : {2028, 2027}) {
+    for (int32_t k = 1; k <= 52; ++k)
+      for (int32_t s = 1; s <= 10; ++s) valoresBellman.V(k, s) = valor(anio, k, s);
+    ASSERT_EQ(EscribirBloqueCvb(kUnidad, anio, 2027, 2028, 1, 52, 2), 0);
+  }
+  ASSERT_EQ(textio::Cerrar(kUnidad), 0);
+  ASSERT_EQ(textio::Abrir(kUnidad, "cvb", "old"), 0);
+  for (const int32_t anio : {2027, 2028}) {
+    grillaEstados = GrillaEstados{};
+    valoresBellman = ValoresBellman{};
+    int32_t grupos = 0;
+    ASSERT_EQ(LeerBloqueCvb(kUnidad, anio, 98, grupos), 0) << anio;
+    EXPECT_EQ(grupos, 2);
+    const GrillaEstados& ge = grillaEstados;
+    EXPECT_EQ(ge.CodigoEmbalseGrupo(2, 1), Texto<3>("BBB"));
+    EXPECT_EQ(ge.CodigoEmbalseGrupo(1, 2), Texto<3>("CCC"));
+    EXPECT_EQ(ge.PasoVolumenEmbalse(1, 1), 10.0f);
+    EXPECT_EQ(ge.PasoIndiceEmbalse(2, 1), 3);
+    EXPECT_EQ(ge.DesplazamientoGrupo(2), 10);
+    for (int32_t k = 1; k <= 52; ++k)
+      for (int32_t s = 1; s <= 10; ++s) ASSERT_EQ(valoresBellman.V(k, s), valor(anio, k, s)) << anio << " " << k;
+    EXPECT_EQ(valoresBellman.V(0, 1), 0.0f);
+  }
 }
 
 // The block read back value by value, as a free-form reader takes it whatever the line breaks.
