@@ -335,17 +335,6 @@ void VolumenesLagos(const Semana& k) {
   for (int32_t e = 1; e <= Lagos(); ++e) volumenesEmbalses.VE(k.W, e, k.s) = VolumenLagoSolucion(e);
 }
 
-// The storage lake of a plant's site, 0 for none.
-int32_t LagoCentral(int32_t p) {
-  const DatosHidro& h = datosHidro;
-  const int32_t sy = h.ISYHY(p);
-  if (!Dentro(sy, 1, kMaxUsinasAnio)) return 0;
-  const int32_t sitio = h.ISHSY(sy);
-  if (!Dentro(sitio, 1, kMaxSitiosHidro)) return 0;
-  const int32_t lago = h.ISLSH(sitio);
-  return Dentro(lago, 1, Lagos()) ? lago : 0;
-}
-
 // The capacity of a lake's bands of the week less its volume at the week's end.
 float HolguraLago(const Semana& k, int32_t lago) {
   float capacidad = 0.0f;
@@ -363,7 +352,7 @@ void VerificarEmbalse(const Semana& k, int32_t p, float V, float vertido) {
   const DatosHidro& h = datosHidro;
   const int32_t sy = h.ISYHY(p);
   const int32_t embalse = Dentro(sy, 1, kMaxUsinasAnio) ? h.ISLSY(sy) : 0;
-  const int32_t lago = LagoCentral(p);
+  const int32_t lago = LagoDeCentral(p);
   if (embalse == 0 || lago == 0 || h.AHYTYP(p) == "POP") return;
   const int32_t fila = h.IENVSL(lago);
   const float vmax = Dentro(fila, 1, kMaxEntidadesLimite) ? h.VSLSEM(k.W, fila) : kSinVolumenMaximo;
@@ -378,7 +367,7 @@ void VerificarEmbalse(const Semana& k, int32_t p, float V, float vertido) {
     int32_t cho = 0;
     for (int32_t q = 1; q <= Centrales() && cho == 0; ++q)
       if (h.AHY(q) == "CHO") cho = q;
-    const int32_t lagoCho = cho != 0 ? LagoCentral(cho) : 0;
+    const int32_t lagoCho = cho != 0 ? LagoDeCentral(cho) : 0;
     if (lagoCho != 0 && HolguraLago(k, lagoCho) >= kHolguraLleno) {
       AvisoHidro("Vol. Hid. con costo menor a cero:", p, exc);
       LoguearErrorPrograma();

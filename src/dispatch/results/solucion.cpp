@@ -42,6 +42,18 @@ int32_t CuplasTermicas() { return std::clamp(dimensiones.NTC, 0, kMaxCuplas); }
 int32_t Centrales() { return std::clamp(datosHidro.NHY, 0, kMaxUsinasAnio); }
 int32_t Lagos() { return std::clamp(datosHidro.NSL, 0, kMaxEmbalses); }
 
+int32_t SitioDeCentral(int32_t p) {
+  const int32_t sy = datosHidro.ISYHY(p);
+  const int32_t sitio = preparacion::Dentro(sy, 1, kMaxUsinasAnio) ? datosHidro.ISHSY(sy) : 0;
+  return preparacion::Dentro(sitio, 1, kMaxSitiosHidro) ? sitio : 0;
+}
+
+int32_t LagoDeCentral(int32_t p) {
+  const int32_t sitio = SitioDeCentral(p);
+  const int32_t lago = sitio != 0 ? datosHidro.ISLSH(sitio) : 0;
+  return preparacion::Dentro(lago, 1, Lagos()) ? lago : 0;
+}
+
 int32_t ZonaReservaRegion(int32_t region) {
   // Region 0 is the region of a palier without one: it falls in the first sub-system.
   if (!Dentro(region, 0, kMaxRegionesSistema)) return 0;

@@ -40,6 +40,10 @@ int32_t CuplasTermicas();    // NTC
 int32_t Centrales();         // NHY
 int32_t Lagos();             // NSL
 
+// The site of a plant's hydro system and the storage lake of that site; 0 for none.
+int32_t SitioDeCentral(int32_t p);
+int32_t LagoDeCentral(int32_t p);
+
 // The reserve zone of a region's sub-system, and so of a machine and a hydro plant; 0 for none.
 int32_t ZonaReservaRegion(int32_t region);
 int32_t ZonaReservaMaquina(int32_t m);

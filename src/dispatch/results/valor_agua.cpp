@@ -28,20 +28,6 @@ using preparacion::Dentro;
 constexpr float kErogacionMaximaArr = 900.0f;
 constexpr float kHm3HoraPorM3s = 0.0036f;
 
-// The site of the plant's hydro system, 0 for none.
-int32_t SitioDeCentral(int32_t p) {
-  const int32_t sy = datosHidro.ISYHY(p);
-  const int32_t sitio = Dentro(sy, 1, kMaxUsinasAnio) ? datosHidro.ISHSY(sy) : 0;
-  return Dentro(sitio, 1, kMaxSitiosHidro) ? sitio : 0;
-}
-
-// The storage reservoir of the plant's site, 0 for none.
-int32_t LagoDeCentral(int32_t p) {
-  const int32_t sitio = SitioDeCentral(p);
-  const int32_t lago = sitio != 0 ? datosHidro.ISLSH(sitio) : 0;
-  return Dentro(lago, 1, Lagos()) ? lago : 0;
-}
-
 // The band of the reservoir that holds the volume: the first whose top reaches it, the last when
 // none does; 0 when the reservoir has no band in the week.
 int32_t TramoDeVolumen(int32_t lago, float volumen) {
