@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,32 @@ TEST_F(VordaArchivos, ReportesDeDosAnios) {
   EXPECT_EQ(UnidadesConectadas(), std::vector<int32_t>{});
   EXPECT_EQ(ArchivosFort(), fort);
   EXPECT_FALSE(Contiene(Log(), "ERROR EN"));
+}
+
+// The files of a folder with their bytes.
+std::map<std::string, std::string> Contenidos(const std::string& carpeta) {
+  std::map<std::string, std::string> m;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
+    const std::string n = carpeta + "/" + e.path().filename().string();
+    if (n != "logs/log.log") m[n] = LeerArchivo(n);
+  }
+  return m;
+}
+
+// A second call in the same process starts clean: the same files with the same bytes (the
+// clock of these weeks stands still, so the year logs are equal too).
+TEST_F(VordaArchivos, DosLlamadasConReportes) {
+  ReportesActivos = true;
+  CambiarPvorda("KQVREPORT = 0", "KQVREPORT = 1");
+  CambiarPvorda("KHIMPVAG = 0", "KHIMPVAG = 1");
+  EXPECT_EQ(Correr(), 0);
+  const auto informes = Contenidos("report");
+  const auto logs = Contenidos("logs");
+  EXPECT_EQ(informes.count("report/C007_2028rNZZ.csv"), 1u);
+  EXPECT_EQ(Correr(), 0);
+  EXPECT_EQ(Contenidos("report"), informes);
+  EXPECT_EQ(Contenidos("logs"), logs);
+  EXPECT_EQ(UnidadesConectadas(), std::vector<int32_t>{});
 }
 
 // A sub-case lists its one series each year; the totals file does not carry it and the
