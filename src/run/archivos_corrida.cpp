@@ -13,12 +13,10 @@
 #include "records/corrida.h"
 #include "records/demanda.h"
 #include "records/estado_corrida.h"
+#include "records/sistema.h"
 
 namespace vorda {
 
-namespace {
-
-// An output the model cannot write would lose its rows unseen: the open's failure ends the run.
 int32_t AbrirSalida(int32_t unidad, std::string_view nombre) {
   const int32_t st = textio::Abrir(unidad, nombre, "unknown", textio::Para::Escribir);
   if (st != 0) {
@@ -28,11 +26,6 @@ int32_t AbrirSalida(int32_t unidad, std::string_view nombre) {
   return st;
 }
 
-// The case in three digits; the case itself is reduced as the digits show it.
-std::string CasoTresDigitos() { return ConvertirTresDigitos(datosCaso.caso).str(); }
-
-// The week columns of a header: the prefix and the week in two digits, each followed by ";". The
-// loop runs on the shared week index, which it leaves at 53.
 void AgregarSemanas(std::string& linea, std::string_view prefijo) {
   for (SemanaActual = 1; SemanaActual <= 52; ++SemanaActual) {
     int32_t w = SemanaActual;
@@ -42,16 +35,25 @@ void AgregarSemanas(std::string& linea, std::string_view prefijo) {
   }
 }
 
+namespace {
+
+// The case in three digits; the case itself is reduced as the digits show it.
+std::string CasoTresDigitos() { return ConvertirTresDigitos(datosCaso.caso).str(); }
+
 }  // namespace
 
-int32_t AbrirEnergiasSctd() {
-  const int32_t u = unidadesReporte.EnergiasSctd;
-  if (const int32_t st = AbrirSalida(u, "sctd/internos/sctdGenMWh"); st != 0) return st;
+std::string CabeceraSemanasMeses() {
   std::string linea = "Caso;Anio;Izz;Tipo;Id1;Id2;Id3;Id4;RCAL;";
   AgregarSemanas(linea, "SE");
   for (int32_t m = 1; m <= 12; ++m) linea += ObtenerNombreMes(m).str() + ";";
   linea += "TOT;";
-  textio::EscribirRegistro(u, linea);
+  return linea;
+}
+
+int32_t AbrirEnergiasSctd() {
+  const int32_t u = unidadesReporte.EnergiasSctd;
+  if (const int32_t st = AbrirSalida(u, "sctd/internos/sctdGenMWh"); st != 0) return st;
+  textio::EscribirRegistro(u, CabeceraSemanasMeses());
   return 0;
 }
 
@@ -106,6 +108,18 @@ int32_t EscribirSini() {
     if (const int32_t st = CerrarSalida(kUnidadSini); st != 0) return st;
   }
   return 0;
+}
+
+int32_t CerrarArchivosPorCaso() {
+  UnidadesReporte& r = unidadesReporte;
+  int32_t fallas = 0;
+  if (CerrarSalida(r.PorCaso) != 0) ++fallas;
+  if (CerrarSalida(r.Aportes) != 0) ++fallas;
+  if (AbrirSalida(r.PorCaso, "report/C" + CasoTresDigitos() + "_RCAL.csv") != 0) return fallas + 1;
+  const DatosSistema& s = datosSistema;
+  for (int32_t i = 1; i <= s.NSS && i <= kMaxSubsistemas; ++i) textio::EscribirLibre(r.PorCaso, s.ASS(i));
+  if (CerrarSalida(r.PorCaso) != 0) ++fallas;
+  return fallas;
 }
 
 }  // namespace vorda

@@ -27,6 +27,7 @@
 #include "records/renovables.h"
 #include "records/termicos.h"
 #include "records/unidades_internos.h"
+#include "run/archivos_anio.h"
 #include "run/archivos_corrida.h"
 #include "run/entradas_vorda.h"
 #include "run/serie_semanas.h"
@@ -72,26 +73,6 @@ constexpr AperturaFija kAperturasFijas[] = {
 constexpr int32_t kUnidadPvorda = 90;
 constexpr int32_t kUnidadSemMes = 38;
 constexpr int32_t kUnidadDesHid = 158;
-
-// Every unit this call opened, so that each of its returns closes them all: a second call in the
-// same process then starts clean, and a unit that failed a write is seen at its close.
-struct UnidadesAbiertas {
-  std::vector<int32_t> unidades;
-  void Agregar(int32_t u) {
-    if (u <= 0) return;
-    for (int32_t v : unidades)
-      if (v == u) return;
-    unidades.push_back(u);
-  }
-  // The status after the closes: one more for each unit whose writes failed (each close logs
-  // its own failure and the error note).
-  int32_t CerrarTodas(int32_t estado) {
-    for (int32_t u : unidades)
-      if (CerrarSalida(u) != 0) ++estado;
-    unidades.clear();
-    return estado;
-  }
-};
 
 // A fixed-unit input, opened by name with its status word; its status goes to the entry.
 void AbrirEntrada(UnidadesAbiertas& abiertas, int32_t entrada, int32_t unidad, std::string_view nombre,
@@ -172,47 +153,6 @@ constexpr int32_t kUnidadCvb = 39;
 constexpr int32_t kUnidadVagua = 99;
 constexpr int32_t kUnidadRpalier = 77;
 constexpr int32_t kUnidadCcrestri = 94;
-
-// The year's identifier: case and year, with the sub-case when one is run.
-void ConstruirIdentificador() {
-  int32_t anio = AnioActual;
-  std::string id = ConvertirTresDigitos(datosCaso.caso).str() + "_";
-  if (datosCaso.subcaso > 0) {
-    int32_t subcaso = datosCaso.subcaso;
-    id += ConvertirTresDigitos(subcaso).str() + "_" + ConvertirCuatroDigitos(anio).str();
-  } else {
-    id += ConvertirCuatroDigitos(anio).str() + "____";
-  }
-  IdentificadorCaso = id;
-}
-
-// The characters of the identifier that the year's file names carry.
-std::string IdentificadorArchivos() {
-  return std::string(datosCaso.subcaso > 0 ? IdentificadorCaso.vista() : IdentificadorCaso.vista().substr(0, 8));
-}
-
-// The year log and the totals file, on counted units; a failed open has logged the name.
-int32_t AbrirArchivosAnio(UnidadesAbiertas& abiertas) {
-  ConstruirIdentificador();
-  UnidadLogAnual = AbrirArchivoEscritura("logs/VO_C" + IdentificadorArchivos() + ".log");
-  if (UnidadLogAnual < 0) {
-    LoguearErrorPrograma();
-    return 1;
-  }
-  abiertas.Agregar(UnidadLogAnual);
-  int32_t anio = AnioActual;
-  int32_t caso = datosCaso.caso;
-  const std::string tot = "report/C" + ConvertirTresDigitos(caso).str() + "_" + ConvertirCuatroDigitos(anio).str() +
-                          "rTOT.csv";
-  unidadesReporte.rTOT = AbrirArchivoEscritura(tot);
-  if (unidadesReporte.rTOT < 0) {
-    LoguearErrorPrograma();
-    return 1;
-  }
-  abiertas.Agregar(unidadesReporte.rTOT);
-  FijarUnidadSerieTER(unidadesReporte.rTOT);
-  return 0;
-}
 
 // One study year up to its series. Returns false when the year ends the run; `estado` then holds
 // the run's status.
@@ -319,6 +259,7 @@ int32_t CorrerVorda(int32_t numero, UnidadesAbiertas& abiertas, bool& serieInici
   // 1.
   NumeroPrograma = numero;
   unidadesReporte = UnidadesReporte{};
+  ArchivosQVAbiertos = false;
   IniciarTablaUnidades();
 
   // 2.
@@ -405,11 +346,17 @@ int32_t CorrerVorda(int32_t numero, UnidadesAbiertas& abiertas, bool& serieInici
     if (!PrepararAnio(abiertas, estado, gruposCvb)) return estado;
     // 11.
     if (!CorrerSeries(BuscarIndiceMercado(), gruposCvb, estado)) return estado;
-    // 12. The year's totals file; the year log stays open until the run ends.
-    EscribirPrecios(3);
-    if (CerrarSalida(unidadesReporte.rTOT) != 0) return estado + 1;
+    // 12. rNZZ closes before the year's listings, the other files of the year after them; the
+    // year log stays open until the run ends.
+    if (const int32_t fallas = CerrarCronicasAnio(); fallas != 0) return estado + fallas;
+    if (const int32_t fallas = CerrarArchivosAnio(); fallas != 0) return estado + fallas;
   }
 
+  // 18. The run end.
+  if (ArchivosQVAbiertos) estado += EscribirCatalogosFinCorrida();
+  if (p.KHIMPVAG == 1) estado += CerrarArchivosPorCaso();
+  textio::Cerrar(kUnidadCcrestri);
+  if (CerrarSalida(UnidadLogAnual) != 0) estado += 1;
   return estado;
 }
 
