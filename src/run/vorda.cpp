@@ -29,6 +29,7 @@
 #include "records/unidades_internos.h"
 #include "run/archivos_corrida.h"
 #include "run/entradas_vorda.h"
+#include "run/listados.h"
 #include "run/serie_semanas.h"
 
 namespace vorda {
@@ -405,6 +406,7 @@ int32_t CorrerVorda(int32_t numero, UnidadesAbiertas& abiertas, bool& serieInici
     if (!PrepararAnio(abiertas, estado, gruposCvb)) return estado;
     // 11.
     if (!CorrerSeries(BuscarIndiceMercado(), gruposCvb, estado)) return estado;
+    if (!EscribirListadosAnio(estado)) return estado;
     // 12. The year's totals file; the year log stays open until the run ends.
     EscribirPrecios(3);
     if (CerrarSalida(unidadesReporte.rTOT) != 0) return estado + 1;
