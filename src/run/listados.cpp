@@ -1,5 +1,6 @@
 #include "run/listados.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ constexpr int32_t kUnidadCatalogoLineas = 166;  // free at the run end: no other
 int32_t Acotado(int32_t n, int32_t limite) { return n < 0 ? 0 : (n > limite ? limite : n); }
 
 // Element i of a one-dimensional table, or the blank/zero element when an index from the data
-// lies outside it: a catalogue row then shows nothing rather than another entity's value.
+// lies outside it: a code or a row field then shows blanks rather than another entity's value.
 template <class T, int Lo, int Hi>
 T Elemento(const Arreglo<T, Lo, Hi>& a, int32_t i) {
   return i >= Lo && i <= Hi ? a(i) : T{};
@@ -43,12 +44,27 @@ std::string IdentificadorNombres() {
   return std::string(datosCaso.subcaso > 0 ? id : id.substr(0, 8));
 }
 
-// An output that cannot be opened would lose the year's listing unseen: the run ends.
+// An output that cannot be opened would lose its rows unseen: the caller ends the run.
 bool AbrirListado(int32_t unidad, const std::string& nombre, std::string_view estado) {
   if (textio::Abrir(unidad, nombre, estado, textio::Para::Escribir) == 0) return true;
   EscribirLineaLog("Error abriendo archivo: " + nombre);
   LoguearErrorPrograma();
   return false;
+}
+
+// The header of a listing: the case title, then the listing's own titles; steps, entities and
+// series as its three dimensions.
+void FijarCabecera(std::initializer_list<std::string_view> titulos, std::string_view formato,
+                   std::string_view entidad) {
+  CabeceraCronica& h = cabeceraCronica;
+  h.NumeroTitulos = 1 + static_cast<int32_t>(titulos.size());
+  h.Titulos(1) = parametrosCorrida.AVORDA;
+  int32_t t = 1;
+  for (std::string_view titulo : titulos) h.Titulos(++t) = titulo;
+  h.FormatoLectura = formato;
+  h.NombresParametros(1) = "PAS DE TEMPS";
+  h.NombresParametros(2) = entidad;
+  h.NombresParametros(3) = "ALEA";
 }
 
 // One listing: the header already in cabeceraCronica, steps 0..NTE of `n` entities for the
@@ -73,7 +89,6 @@ bool EscribirListado(int32_t unidad, const std::string& nombre,
 }  // namespace
 
 bool EscribirListadosAnio(int32_t& estado) {
-  CabeceraCronica& h = cabeceraCronica;
   const std::string id = IdentificadorNombres();
 
   // The lakes, by the codes of their sites.
@@ -82,14 +97,7 @@ bool EscribirListadosAnio(int32_t& estado) {
   v.NSLLST = nsl;
   for (int32_t k = 1; k <= nsl; ++k) v.ASLLST(k) = Elemento(datosHidro.ASH, datosHidro.ISHSL(k));
   if (nsl > 0) {
-    h.NumeroTitulos = 3;
-    h.Titulos(1) = parametrosCorrida.AVORDA;
-    h.Titulos(2) = " TRAJECTOIRE DES LACS EN HM3";
-    h.Titulos(3) = " L ALEA NO 0 EST LA MOYENNE ";
-    h.FormatoLectura = "(12(F6.0))";
-    h.NombresParametros(1) = "PAS DE TEMPS";
-    h.NombresParametros(2) = "LAC ";
-    h.NombresParametros(3) = "ALEA";
+    FijarCabecera({" TRAJECTOIRE DES LACS EN HM3", " L ALEA NO 0 EST LA MOYENNE "}, "(12(F6.0))", "LAC ");
     if (!EscribirListado(kUnidadLagos, "report/C" + id + "_LAGOS.txt", v.VE, nsl, v.ASLLST, estado)) return false;
   }
 
@@ -99,13 +107,7 @@ bool EscribirListadosAnio(int32_t& estado) {
   s.NCNLST = ncn;
   for (int32_t k = 1; k <= ncn; ++k) s.ACNLST(k) = Elemento(datosTermicos.ACB, datosTermicos.KCBCN(k));
   if (ncn > 0) {
-    h.NumeroTitulos = 2;
-    h.Titulos(1) = parametrosCorrida.AVORDA;
-    h.Titulos(2) = " EVOLUTION DES STOCK DE COMBUSTIBLES EN TONNES";
-    h.FormatoLectura = "(8E10.3)";
-    h.NombresParametros(1) = "PAS DE TEMPS";
-    h.NombresParametros(2) = "COMBUSTIBLE";
-    h.NombresParametros(3) = "ALEA";
+    FijarCabecera({" EVOLUTION DES STOCK DE COMBUSTIBLES EN TONNES"}, "(8E10.3)", "COMBUSTIBLE");
     if (!EscribirListado(kUnidadStock, "report/C" + id + "_STOCK.txt", s.SCN, ncn, s.ACNLST, estado)) return false;
   }
   return true;
@@ -153,7 +155,6 @@ void EscribirFilaCatalogoQV(int32_t& unidad, const Texto<3>& texto1, int32_t ent
 }
 
 int32_t EscribirCatalogosFinCorrida() {
-  if (!ArchivosQVAbiertos) return 0;
   UnidadesReporte& r = unidadesReporte;
   struct Catalogo {
     int32_t unidad;

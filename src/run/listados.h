@@ -9,10 +9,6 @@
 
 namespace vorda {
 
-// Set by the year head when it opened the long-format report files in a run without sub-case;
-// the run end writes the catalogues only then.
-inline constinit bool ArchivosQVAbiertos = false;
-
 // The lake listing "report/C<id>_LAGOS.txt" (unit 86) and the fuel-stock listing
 // "report/C<id>_STOCK.txt" (unit 88) of AnioActual, every series with series 0 first, and the
 // listed codes and their counts in the loader's tables, set also when a count is 0 (then that
@@ -32,7 +28,8 @@ void EscribirFilaCatalogoQV(int32_t& unidad, const Texto<3>& texto1, int32_t ent
                             const Texto<3>& texto2, int32_t entero3, const Texto<3>& texto3, float real1,
                             float real2);
 
-// At the run end, when ArchivosQVAbiertos is set: "report/QVterAux.csv" (unit 195),
+// Called at the run end when the year head opened the long-format files in a run without
+// sub-case (ArchivosQVAbiertos): "report/QVterAux.csv" (unit 195),
 // "report/QVhidAux.csv" (196) and "report/QVLinAux.csv" (166), each opened, written and closed
 // in turn. The status to add: one for a catalogue that could not be opened (the rest are then
 // not written) or whose writes failed.

@@ -247,7 +247,6 @@ class Catalogos : public EnCorrida {
   void SetUp() override {
     EnCorrida::SetUp();
     NumeroPrograma = 5;
-    ArchivosQVAbiertos = true;
     DatosTermicos& t = datosTermicos;
     dimensiones.NTC = 2;
     t.IPCUP(1) = 1, t.ICBCUP(1) = 1;
@@ -291,15 +290,6 @@ TEST_F(Catalogos, SinEntidadesSoloLaCabecera) {
   EXPECT_EQ(LeerArchivo("report/QVterAux.csv"), " NombTer;Reg;Comb;TipComb;TipMaq;\n");
   EXPECT_EQ(LeerArchivo("report/QVhidAux.csv"), " NombHid;Reg;TipCentral;TipEmb;\n");
   EXPECT_EQ(LeerArchivo("report/QVLinAux.csv"), " NombLin;RegOrig;RegDest;\n");
-}
-
-// Without the long-format files of a run without sub-case (report flag off, no QV reports, or
-// a sub-case) nothing is written.
-TEST_F(Catalogos, SinArchivosQV) {
-  ArchivosQVAbiertos = false;
-  EXPECT_EQ(EscribirCatalogosFinCorrida(), 0);
-  for (const char* f : {"report/QVterAux.csv", "report/QVhidAux.csv", "report/QVLinAux.csv"})
-    EXPECT_FALSE(ExisteArchivo(f)) << f;
 }
 
 // A catalogue that cannot be opened counts one error and the rest are not written.
