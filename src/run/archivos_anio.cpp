@@ -68,10 +68,13 @@ void ConstruirIdentificador() {
   IdentificadorCaso = id;
 }
 
-// The characters of the identifier that the year's file names carry.
+}  // namespace
+
 std::string IdentificadorArchivos() {
   return std::string(datosCaso.subcaso > 0 ? IdentificadorCaso.vista() : IdentificadorCaso.vista().substr(0, 8));
 }
+
+namespace {
 
 // The totals file never carries the sub-case: runs of several sub-cases of a case share it.
 std::string NombreTotales() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "run/archivos_corrida.h"
 
@@ -30,8 +31,8 @@ int32_t AbrirArchivosAnio(UnidadesAbiertas& abiertas);
 int32_t CerrarCronicasAnio();
 int32_t CerrarArchivosAnio();
 
-// The catalogue files of the QV reports' entities, written at the run end when
-// ArchivosQVAbiertos is set; the number of failed opens and closes.
-int32_t EscribirCatalogosFinCorrida();
+// The characters of the year's identifier that its file names carry: case and year, or with a
+// sub-case all twelve.
+std::string IdentificadorArchivos();
 
 }  // namespace vorda

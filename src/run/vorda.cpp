@@ -30,6 +30,7 @@
 #include "run/archivos_anio.h"
 #include "run/archivos_corrida.h"
 #include "run/entradas_vorda.h"
+#include "run/listados.h"
 #include "run/serie_semanas.h"
 
 namespace vorda {
@@ -349,6 +350,7 @@ int32_t CorrerVorda(int32_t numero, UnidadesAbiertas& abiertas, bool& serieInici
     // 12. rNZZ closes before the year's listings, the other files of the year after them; the
     // year log stays open until the run ends.
     if (const int32_t fallas = CerrarCronicasAnio(); fallas != 0) return estado + fallas;
+    if (!EscribirListadosAnio(estado)) return estado;
     if (const int32_t fallas = CerrarArchivosAnio(); fallas != 0) return estado + fallas;
   }
 

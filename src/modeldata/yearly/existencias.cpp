@@ -72,11 +72,13 @@ int32_t LeerArchivoExistencias(int32_t unidad, std::string_view nombre, int32_t 
   return 0;
 }
 
-// The end of the year before, at step 52, to the nearest whole number (halves away from zero).
+// The end of the year before, at step 52, to the nearest whole number (halves away from zero),
+// for every entry of its listing: an entity of this year may match a listed one at a position
+// beyond this year's count.
 template <int L>
-void TomarFinDelAnioAnterior(Familia<L> f, int32_t n) {
+void TomarFinDelAnioAnterior(Familia<L> f) {
   for (int32_t s = 1; s <= Series(); ++s)
-    for (int32_t e = 1; e <= HastaTabla(n, L); ++e) f.fin(e, s) = std::round(f.trayectoria(52, e, s));
+    for (int32_t e = 1; e <= HastaTabla(f.nLista, L); ++e) f.fin(e, s) = std::round(f.trayectoria(52, e, s));
 }
 
 // Steps 0..NTE of every series cleared; each entity starts at step J - 1 from the listing, else
@@ -127,8 +129,8 @@ int32_t FijarExistenciasIniciales(int32_t anio) {
       if (LeerArchivoExistencias(kUnidadScn, "scn", anioStock, Combustibles()) != 0) return 1;
     }
   } else {
-    TomarFinDelAnioAnterior(Lagos(), h.NSL);
-    TomarFinDelAnioAnterior(Combustibles(), dimensiones.NCN);
+    TomarFinDelAnioAnterior(Lagos());
+    TomarFinDelAnioAnterior(Combustibles());
   }
   IniciarTrayectorias(
       anio, Lagos(), h.NSL,
