@@ -6,6 +6,7 @@
 
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
+#include "modeldata/yearly/ccrestri_ilegible.h"
 #include "modeldata/yearly/costos_anio.h"
 #include "records/corrida.h"
 #include "records/renovables.h"
@@ -51,39 +52,23 @@ TEST_F(Ccrestri, LosParquesTomanSusFactores) {
   EXPECT_FLOAT_EQ(R(1, kFactorPotencia, 1), 0.25f);
 }
 
-struct CasoError {
-  const char* nombre;
-  std::string contenido;
-  int32_t linea;
-  std::string causa;
-};
-
-class CcrestriIlegible : public Ccrestri, public testing::WithParamInterface<CasoError> {};
+class CcrestriIlegible : public Ccrestri, public testing::WithParamInterface<CasoCcrestriIlegible> {};
 
 TEST_P(CcrestriIlegible, ElRegistroNoSeAplicaYElResultadoEsUno) {
-  const CasoError& c = GetParam();
+  const CasoCcrestriIlegible& c = GetParam();
   int32_t st = -1;
   const std::string salida = Salida([&] { st = Leer(c.contenido); });
   EXPECT_EQ(st, 1);
   EXPECT_FLOAT_EQ(R(1, kFactorPotencia), 0.25f);  // the record before it holds
   EXPECT_EQ(R(1, kFactorEnergia), 0.0f);          // nor it nor what follows
   const std::string lineas = "ERROR EN TAVIR. Mensaje: error al leer ccrestri\nError en ccrestri, linea " +
-                             std::to_string(c.linea) + ": " + c.causa + "\n";
+                             std::to_string(c.linea) + ": " + textio::CausaDeEstado(c.estado) + "\n";
   EXPECT_EQ(salida, lineas);
   // The run log: the note with the message, then the same two lines on its unit.
   EXPECT_EQ(RegistroLog(), "ERROR EN TAVIR. Mensaje: error al leer ccrestri\n" + lineas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CcrestriIlegible,
-    testing::Values(
-        CasoError{"LetraEnUnValor",
-                  "h1\nh2\n'CC_NORTE' 2028 'P'" + Valores(52) + "\n'CC_NORTE' 2028 'E'" + Valores(10) + " x" +
-                      Valores(41) + "\n'CC_NORTE' 2028 'E'" + Valores(52) + "\n",
-                  4, textio::CausaDeEstado(textio::kErrorLibre)},
-        CasoError{"CortadoPorElFin", "h1\nh2\n'CC_NORTE' 2028 'P'" + Valores(52) + "\n'CC_NORTE' 2028 'E'" + Valores(30) + "\n",
-                  4, textio::CausaDeEstado(textio::kErrorRegistroCortado)}),
-    NombreDeCaso());
+INSTANTIATE_TEST_SUITE_P(Casos, CcrestriIlegible, testing::ValuesIn(CasosCcrestriIlegible()), NombreDeCaso());
 
 }  // namespace
 }  // namespace vorda::prueba

@@ -8,6 +8,7 @@
 #include "common/consola.h"
 #include "common/textio/libre.h"
 #include "common/textio/unidades.h"
+#include "modeldata/yearly/ccrestri_ilegible.h"
 #include "modeldata/yearly/costos_anio.h"
 #include "records/corrida.h"
 #include "records/renovables.h"
@@ -209,25 +210,12 @@ TEST_F(Ccrestri, OchoCaracteresBastan) {
   EXPECT_EQ(R(2, kFactorPotencia), 0.0f);
 }
 
-std::string Valores(int32_t n) {
-  std::string s;
-  for (int32_t k = 1; k <= n; ++k) s += " 0.25";
-  return s;
-}
-
-struct CasoError {
-  const char* nombre;
-  std::string contenido;
-  int32_t estado;
-  int32_t linea;
-};
-
-class CcrestriIlegible : public Ccrestri, public testing::WithParamInterface<CasoError> {};
+class CcrestriIlegible : public Ccrestri, public testing::WithParamInterface<CasoCcrestriIlegible> {};
 
 // The record before the bad one holds; neither it nor what follows is applied; the message is
 // left in the run log and the caller gets the status and the record's first line.
 TEST_P(CcrestriIlegible, ElRegistroNoSeAplica) {
-  const CasoError& c = GetParam();
+  const CasoCcrestriIlegible& c = GetParam();
   EXPECT_EQ(Leer(c.contenido), c.estado);
   EXPECT_EQ(ultimaLinea, c.linea);
   EXPECT_FLOAT_EQ(R(1, kFactorPotencia), 0.25f);
@@ -237,21 +225,7 @@ TEST_P(CcrestriIlegible, ElRegistroNoSeAplica) {
   EXPECT_EQ(Cuenta(log, "ERROR EN"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CcrestriIlegible,
-    testing::Values(
-        CasoError{"LetraEnUnValor",
-                  "h1\nh2\n'CC_NORTE' 2028 'P'" + Valores(52) + "\n'CC_NORTE' 2028 'E'" + Valores(10) + " x" +
-                      Valores(41) + "\n'CC_NORTE' 2028 'E'" + Valores(52) + "\n",
-                  textio::kErrorLibre, 4},
-        CasoError{"CortadoPorElFin",
-                  "h1\nh2\n'CC_NORTE' 2028 'P'" + Valores(52) + "\n'CC_NORTE' 2028 'E'" + Valores(30) + "\n",
-                  textio::kErrorRegistroCortado, 4},
-        CasoError{"CortadoEnVariasLineas",
-                  "h1\nh2\n'CC_NORTE' 2028 'P'" + Valores(52) + "\n'CC_NORTE' 2028 'E'\n" + Valores(30) + "\n" +
-                      Valores(10) + "\n",
-                  textio::kErrorRegistroCortado, 4}),
-    NombreDeCaso());
+INSTANTIATE_TEST_SUITE_P(Casos, CcrestriIlegible, testing::ValuesIn(CasosCcrestriIlegible()), NombreDeCaso());
 
 }  // namespace
 }  // namespace vorda::prueba
