@@ -13,6 +13,7 @@
 #include "dispatch/prepare/serie_ter.h"
 #include "dispatch/results/costos_marginales.h"
 #include "dispatch/results/resultados_semana.h"
+#include "modeldata/yearly/costos_anio.h"
 #include "records/caso.h"
 #include "records/corrida.h"
 #include "records/costos_marginales.h"
@@ -64,11 +65,10 @@ int32_t TablaDeTipo(std::string_view tipo, int32_t cc, int32_t tv, int32_t tg, i
   return 0;
 }
 
-// Entry 0 when it is not 0, else the week's entry; 0 leaves the value unchanged.
+// The value scaled by the table's factor of the week; a unit without a table keeps it.
 float Escalar(float valor, int32_t tabla, int32_t semana) {
-  if (tabla == 0) return valor;
-  float f = factoresFact.FACT(0, tabla);
-  if (f == 0.0f && semana >= 1 && semana <= 52) f = factoresFact.FACT(semana, tabla);
+  if (tabla == 0 || semana < 1 || semana > 52) return valor;
+  const float f = FactorFactSemana(tabla, semana);
   return f == 0.0f ? valor : valor * (1.0f + f);
 }
 

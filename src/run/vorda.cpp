@@ -17,6 +17,7 @@
 #include "modeldata/hydrorules/reglas_hidro.h"
 #include "modeldata/reservoirs/entradas_anuales.h"
 #include "modeldata/stategrid/lectura_cvb.h"
+#include "modeldata/yearly/costos_anio.h"
 #include "records/caso.h"
 #include "records/corrida.h"
 #include "records/costos_marginales.h"
@@ -153,7 +154,6 @@ namespace {
 constexpr int32_t kUnidadCvb = 39;
 constexpr int32_t kUnidadVagua = 99;
 constexpr int32_t kUnidadRpalier = 77;
-constexpr int32_t kUnidadCcrestri = 94;
 
 // One study year up to its series. Returns false when the year ends the run; `estado` then holds
 // the run's status.
@@ -224,6 +224,12 @@ bool PrepararAnio(UnidadesAbiertas& abiertas, int32_t& estado, int32_t& gruposCv
   }
 
   // 8. The yearly inputs.
+  EscalarCostosAnio();
+  if (int32_t linea = 0, st = LeerCcrestri(AnioActual, dimensiones.NTH, linea); st != 0) {
+    InformarErrorLectura("ccrestri", linea, st, false);
+    estado += 1;
+    return false;
+  }
   {
     int32_t error = 0;
     textio::Rebobinar(kUnidadRpalier);

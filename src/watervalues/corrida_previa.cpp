@@ -8,6 +8,7 @@
 
 #include "common/textio/formato.h"
 #include "dispatch/driver/despachar_semana.h"
+#include "modeldata/yearly/costos_anio.h"
 #include "records/bloques_semana.h"
 #include "records/corrida.h"
 #include "records/demanda.h"
@@ -22,7 +23,6 @@
 #include "records/unidades_semana.h"
 #include "solver/orimal.h"
 #include "watervalues/mensajes_tavir.h"
-#include "watervalues/termicos_anio.h"
 
 namespace vorda {
 

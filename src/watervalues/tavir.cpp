@@ -16,6 +16,7 @@
 #include "modeldata/hydrorules/reglas_hidro.h"
 #include "modeldata/reservoirs/entradas_anuales.h"
 #include "modeldata/stategrid/cvb.h"
+#include "modeldata/yearly/costos_anio.h"
 #include "modeldata/yearly/lectura_anual.h"
 #include "records/corrida.h"
 #include "records/estado_corrida.h"
@@ -181,7 +182,7 @@ int32_t CorrerAnio() {
   // The rules after the load, so that they fall on this year's plants and reservoirs.
   if (LeerRestriccionesHidro(AnioActual) != 0) return FallaReglas(anio);
   EscalarCostosAnio();
-  if (LeerCcrestri(anio) != 0) return 1;
+  if (LeerCcrestriTavir(anio) != 0) return 1;
 
   SemanaInicial = 1;
   SemanaFinal = dimensiones.NTE;

@@ -16,6 +16,7 @@
 #include "modeldata/hydrorules/reglas_hidro.h"
 #include "modeldata/prueba_carga.h"
 #include "modeldata/stategrid/lectura_cvb.h"
+#include "modeldata/yearly/costos_anio.h"
 #include "records/corrida.h"
 #include "records/grilla_estados.h"
 #include "records/hidro.h"
@@ -26,7 +27,6 @@
 #include "watervalues/corrida_previa.h"
 #include "watervalues/reportes_agua.h"
 #include "watervalues/tavir.h"
-#include "watervalues/termicos_anio.h"
 
 namespace vorda::prueba {
 namespace {

@@ -299,23 +299,4 @@ void PrepararSemana() {
   ColocarHidroRegional();
 }
 
-void LimpiarRestriccionesMaquina() { RestriccionesMaquina.Llenar(0.0f); }
-
-void AplicarRestriccionMaquina(const RegistroRestriccionMaquina& registro, int32_t anioEstudio) {
-  if (registro.Anio != anioEstudio) return;
-  int32_t clase = 0;
-  switch (registro.Codigo.vista()[0]) {
-    case 'P': case 'p': clase = kFactorPotencia; break;
-    case 'E': case 'e': clase = kFactorEnergia; break;
-    default: return;
-  }
-  // Parks are never matched: only the thermal paliers are searched.
-  const int32_t nth = std::min(dimensiones.NTH, kMaxPaliers);
-  for (int32_t p = 1; p <= nth; ++p) {
-    if (datosTermicos.ANTH(p).vista().substr(0, 8) != registro.Nombre.vista()) continue;
-    for (int32_t w = 1; w <= kSemanasRestriccion; ++w) RestriccionesMaquina(p, clase, w) = registro.Valores(w);
-    return;
-  }
-}
-
 }  // namespace vorda

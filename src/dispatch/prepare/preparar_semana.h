@@ -8,6 +8,7 @@
 
 #include "base/arreglo.h"
 #include "base/texto.h"
+#include "modeldata/yearly/costos_anio.h"
 
 namespace vorda {
 
@@ -39,20 +40,6 @@ void PrepararHidroSemana();
 void PrepararTramosAgua();
 void ColocarHidroRegional();
 
-// One record of the machine restriction file "ccrestri" as the main model reads it: an
-// 8-character machine name, the year, a one-character code and 52 weekly values.
-struct RegistroRestriccionMaquina {
-  Texto<8> Nombre;
-  int32_t Anio = 0;
-  Texto<1> Codigo;
-  Arreglo<float, 1, 52> Valores;
-};
-
-// Every factor of RestriccionesMaquina back to 0, as each study year starts.
-void LimpiarRestriccionesMaquina();
-// Stores the record's 52 values as the power ("P", "p") or energy ("E", "e") factors of the first
-// palier whose name begins with the record's name, when the record's year is the study year;
-// any other record changes nothing.
-void AplicarRestriccionMaquina(const RegistroRestriccionMaquina& registro, int32_t anioEstudio);
+// The records of "ccrestri" and their fill of RestriccionesMaquina: modeldata/yearly/costos_anio.h.
 
 }  // namespace vorda
