@@ -29,6 +29,7 @@
 #include "records/unidades_internos.h"
 #include "run/archivos_corrida.h"
 #include "run/entradas_vorda.h"
+#include "run/precios.h"
 #include "run/serie_semanas.h"
 
 namespace vorda {
