@@ -20,6 +20,7 @@
 #include "records/sistema.h"
 #include "records/tablas_anuales.h"
 #include "records/termicos.h"
+#include "run/caso_vorda.h"
 #include "run/gen_mwh.h"
 #include "support/corrida.h"
 #include "support/fixture.h"
@@ -212,3 +213,72 @@ TEST_F(GenMWh, SinBanderaSoloElTotal) {
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda::prueba {
+namespace {
+
+// The example's two years with the system's own weekly steps and the report flag: each year's
+// totals file holds the price rows of two sub-systems and five series, and the energy file the
+// rows of every series (10 paliers, 3 parks, 11 thermal pairs, 4 plants), all read back, a
+// palier's energy the sum of its pairs' and no number overflowed or undefined.
+TEST_F(CasoVorda, PreciosYEnergiasDelEjemplo) {
+  FijarPasosParaPruebas(nullptr);
+  ReportesActivos = true;
+  EXPECT_EQ(Correr(), 0);
+  for (const char* f : {"report/C007_2027rTOT.csv", "report/C007_2028rTOT.csv"}) {
+    const std::vector<std::string> tot = LineasArchivo(f);
+    int32_t pr3 = 0, sistema = 0;
+    for (const std::string& l : tot) {
+      if (l.find(";PR3;") == std::string::npos) continue;
+      ++pr3;
+      if (l.find(";PR3;SYS;") != std::string::npos) ++sistema;
+    }
+    EXPECT_EQ(pr3, 144) << f;
+    EXPECT_EQ(sistema, 48) << f;
+    for (const std::string& l : tot) {
+      EXPECT_EQ(l.find("**"), std::string::npos) << f << ": " << l;
+      EXPECT_EQ(l.find("NaN"), std::string::npos) << f << ": " << l;
+      EXPECT_EQ(l.find("Inf"), std::string::npos) << f << ": " << l;
+    }
+  }
+  const std::vector<std::string> sctd = LineasArchivo("sctd/internos/sctdGenMWh");
+  ASSERT_EQ(sctd.size(), 281u);
+  // Per year, series and palier: its "MWh" row and the sum of its "MWhCup" rows.
+  struct Suma {
+    std::string clave;
+    float mwh[52] = {};
+    float cuplas[52] = {};
+    bool tieneCuplas = false;
+  };
+  std::vector<Suma> sumas;
+  auto buscar = [&](const std::string& clave) -> Suma& {
+    for (Suma& s : sumas)
+      if (s.clave == clave) return s;
+    sumas.push_back(Suma{clave});
+    return sumas.back();
+  };
+  for (std::size_t i = 1; i < sctd.size(); ++i) {
+    const std::string& l = sctd[i];
+    EXPECT_EQ(l.find("**"), std::string::npos) << l;
+    EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
+    Leida f;
+    ASSERT_TRUE(Leer(l, f)) << l;
+    if (!(f.tipo == Texto<3>("TER"))) continue;
+    Suma& s = buscar(std::to_string(f.anio) + "/" + std::to_string(f.serie) + "/" + f.id1.str());
+    const bool cupla = f.id3 == Texto<8>("MWhCup");
+    for (int32_t w = 0; w < 52; ++w) (cupla ? s.cuplas : s.mwh)[w] += f.semanas[w];
+    s.tieneCuplas = s.tieneCuplas || cupla;
+  }
+  int32_t comparadas = 0;
+  for (const Suma& s : sumas) {
+    // The "INT" palier's row comes from its block powers, without its "INT" part.
+    if (s.clave.find("CC_CENTR") != std::string::npos || !s.tieneCuplas) continue;
+    ++comparadas;
+    for (int32_t w = 0; w < 52; ++w) EXPECT_NEAR(s.mwh[w], s.cuplas[w], 1.5) << s.clave << " semana " << w + 1;
+  }
+  EXPECT_GT(comparadas, 0);
+}
+
+}  // namespace
+}  // namespace vorda::prueba
