@@ -426,5 +426,20 @@ TEST_F(Precios, MediaSinSeriesSobreElUmbral) {
   EXPECT_EQ(Semana(0, "PG      ", "AIS", " $/MWh", 0), "43.214");  // 70 x 0.25 + 34.2857 x 0.75
 }
 
+
+// The example's shape, two sub-systems and five series: 236 price rows (96 of the sub-systems,
+// 72 of the served demand, 8 of the system, 40 summary and 20 CMO rows) and 144 "PR3" rows (96
+// of the sub-systems, 48 of the system).
+TEST_F(Precios, CuentaDeFilasConCincoSeries) {
+  dimensiones.NZZ = 5;
+  for (int32_t s = 1; s <= 5; ++s) dimensiones.FZZ(s) = 0.2;
+  Correr();
+  EXPECT_EQ(pre.size(), 236u);
+  EXPECT_EQ(tot.size(), 144u);
+  int32_t sistema = 0;
+  for (const std::string& l : tot) sistema += l.find(";PR3;SYS;") != std::string::npos;
+  EXPECT_EQ(sistema, 48);
+}
+
 }  // namespace
 }  // namespace vorda
