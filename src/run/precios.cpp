@@ -136,6 +136,7 @@ void MediasSubsistema(const Rango& r) {
       }
       for (int32_t s = 1; s <= r.nzz; ++s) {
         float omega = 0.0f;
+        float pesos = 0.0f;  // every weight used: the served energies, and the hours of the other blocks
         float suma[3] = {};
         for (int32_t k = 1; k <= 3; ++k) {
           const float energia = t.DemandaAbastecida(w, k, s, z);
@@ -143,10 +144,13 @@ void MediasSubsistema(const Rango& r) {
           const float peso = pesa ? energia : HorasBloquePrecio(k);
           for (int32_t i = 0; i < 3; ++i) suma[i] += (*kTablasPrecio[i])(w, k, s, z) * peso;
           if (pesa) omega += energia;
+          pesos += peso;
         }
         t.DemandaAbastecida(w, 0, s, z) = omega;
-        for (int32_t i = 0; i < 3; ++i)
-          (*kTablasPrecio[i])(w, 0, s, z) = omega != 0.0f ? suma[i] / omega : Cociente(suma[i], HorasBloquePrecio(0));
+        // A block that enters with its hours counts them in the divisor too, so that the mean
+        // stays within its blocks' prices; without served energy the divisor is the four load
+        // blocks' hours.
+        for (int32_t i = 0; i < 3; ++i) (*kTablasPrecio[i])(w, 0, s, z) = Cociente(suma[i], pesos);
       }
       float& peso = t.DemandaAbastecida(w, 0, 0, z);
       for (int32_t s = 1; s <= r.nzz; ++s) {

@@ -217,20 +217,20 @@ TEST_F(Precios, PreciosDeSubsistemasYMedias) {
       {1, "PG      ", "MER", 3, 20.000},
       {1, "PG      ", "MER", 0, 36.234},
       {1, "PGLIM   ", "MER", 0, 33.961},  // 2615 / 77 = 33.96104, truncated
-      // MER s2: block 3 (E = 0.001, 0.001 / 88 not above 0.001) enters block 0 with its 88 hours and
-      // Omega is 120: (100 x 80 + 80 x 40 + 10 x 88) / 120.
-      {2, "PG      ", "MER", 0, 100.667},
-      {2, "PGLIM   ", "MER", 0, 87.000},
+      // MER s2: block 3 (E = 0.001, 0.001 / 88 not above 0.001) enters block 0 with its 88 hours,
+      // counted in the divisor beside Omega = 120: (100 x 80 + 80 x 40 + 10 x 88) / 208.
+      {2, "PG      ", "MER", 0, 58.0769},
+      {2, "PGLIM   ", "MER", 0, 50.192},  // 10440 / 208 = 50.1923, truncated
       // Series means, weighted by F x W: block 1 (50 x 8.75 + 100 x 60) / 68.75; block 3: series 2
-      // below the threshold adds 10 x 0.75 unweighted: (110 + 7.5) / 5.5; block 0 (2790 x 0.25 +
-      // 12080 x 0.75) / (19.25 + 90).
+      // below the threshold adds 10 x 0.75 unweighted: (110 + 7.5) / 5.5; block 0 (36.2338 x 0.25 x
+      // 77 + 58.0769 x 0.75 x 120) / (19.25 + 90).
       {0, "PG      ", "MER", 1, 93.636},
       {0, "PG      ", "MER", 2, 72.857},
       {0, "PG      ", "MER", 3, 21.364},
-      {0, "PG      ", "MER", 0, 89.3135},
+      {0, "PG      ", "MER", 0, 54.2281},
       {0, "PGLIM   ", "MER", 1, 84.272},  // 5793.75 / 68.75 = 84.2727
       {0, "PGLIM   ", "MER", 3, 20.681},  // 113.75 / 5.5 = 20.6818
-      {0, "PGLIM   ", "MER", 0, 77.654},  // 8483.75 / 109.25 = 77.6545
+      {0, "PGLIM   ", "MER", 0, 47.332},  // (2615 x 0.25 + 50.1923 x 90) / 109.25 = 47.3323
       // AIS s2, no demand: block 1 the plain mean of 40 and 40 (weights 0.001); block 0 the
       // hour-weighted fallback (40 x 40 + 60 x 40 + 20 x 88) / 168.
       {2, "PG      ", "AIS", 1, 40.000},
