@@ -16,7 +16,7 @@
 #include "records/demanda.h"
 #include "records/estado_corrida.h"
 #include "records/modelo_principal.h"
-#include "run/serie_semanas.h"
+#include "run/precios.h"
 
 namespace vorda {
 

@@ -30,6 +30,7 @@
 #include "records/termicos.h"
 #include "records/unidades_semana.h"
 #include "records/valores_agua.h"
+#include "run/gen_mwh.h"
 
 namespace vorda {
 
@@ -185,8 +186,6 @@ int32_t BuscarIndiceMercado() {
 }
 
 void EscribirResultadosCronica(int32_t) {}
-void EscribirGenMWh(int32_t) {}
-void EscribirPrecios(int32_t) {}
 
 bool CorrerSeries(int32_t indiceMercado, int32_t gruposCvb, int32_t& estado) {
   const PasosSemana pasos = Pasos();

@@ -30,7 +30,5 @@ bool CorrerSeries(int32_t indiceMercado, int32_t gruposCvb, int32_t& estado);
 // The series report, the energies for the over-cost program and the price report: written by
 // their own report families.
 void EscribirResultadosCronica(int32_t anio);
-void EscribirGenMWh(int32_t anio);
-void EscribirPrecios(int32_t modo);
 
 }  // namespace vorda

@@ -1,6 +1,7 @@
 // The main model's year and run files on the example case after the generators: the series
 // records of each year, the per-case files at the run end, "gvorda" as the over-cost program
 // reads it, and the closes of every return.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,6 +117,22 @@ TEST_F(VordaArchivos, SubcasoEnLasSeries) {
   EXPECT_EQ(ArchivosFort(), fort);
 }
 
+// The TER series rows of each of the example's five series, one per thermal unit at least, in a
+// year's totals file.
+void ExpectFilasTerDeCadaSerie(const std::string& archivo, const std::string& anio) {
+  const auto tot = LineasArchivo(archivo);
+  ASSERT_GE(tot.size(), 3u);
+  for (int s = 1; s <= 5; ++s) {
+    char serie[16];
+    std::snprintf(serie, sizeof serie, "%12d;", s);
+    const std::string cabeza = "007;        " + anio + ";" + serie + "TER;";
+    int filas = 0;
+    for (const auto& l : tot)
+      if (l.compare(0, cabeza.size(), cabeza) == 0) ++filas;
+    EXPECT_GE(filas, dimensiones.NTH) << archivo << " series " << s;
+  }
+}
+
 // Without the report flag no series record is written anywhere.
 TEST_F(VordaArchivos, SinReportesNiSeries) {
   CambiarPvorda("KQVREPORT = 0", "KQVREPORT = 1");
@@ -123,8 +140,8 @@ TEST_F(VordaArchivos, SinReportesNiSeries) {
   EXPECT_EQ(Correr(), 0);
   for (const char* f : {"report/C007_2027rNZZ.csv", "report/C007_2027rBH.csv", "report/QV_C007_2027QVrCBT.csv"})
     EXPECT_FALSE(ExisteArchivo(f)) << f;
-  // The header, the two factor rows and the TER series rows of each series.
-  EXPECT_EQ(LineasArchivo("report/C007_2028rTOT.csv").size(), 3u + 5u * dimensiones.NTH);
+  // Without the flag the totals file still gets every series' rows.
+  ExpectFilasTerDeCadaSerie("report/C007_2028rTOT.csv", "2028");
   EXPECT_FALSE(ArchivosQVAbiertos);
   EXPECT_EQ(ArchivosFort(), fort);
 }
@@ -157,7 +174,7 @@ TEST_F(VordaArchivos, AperturaFallidaEnElSegundoAnio) {
   EXPECT_EQ(Cuenta(log, "Error abriendo archivo: report/C007_2028rSE.csv"), 1);
   EXPECT_EQ(Cuenta(log, "ERROR EN VORDA"), 1);
   EXPECT_EQ(LeerArchivo("report/C007_2027rNZZ.csv"), Series({1, 2, 3, 4, 5}));
-  EXPECT_EQ(LineasArchivo("report/C007_2027rTOT.csv").size(), 3u + 5u * dimensiones.NTH);
+  ExpectFilasTerDeCadaSerie("report/C007_2027rTOT.csv", "2027");
   EXPECT_TRUE(Contiene(LineasArchivo("logs/VO_C007_2027.log"), "VORDA:   5  2027"));
   EXPECT_EQ(UnidadesConectadas(), std::vector<int32_t>{});
   EXPECT_EQ(ArchivosFort(), fort);
