@@ -184,7 +184,6 @@ int32_t BuscarIndiceMercado() {
   return 0;
 }
 
-void EscribirResultadosCronica(int32_t) {}
 void EscribirGenMWh(int32_t) {}
 void EscribirPrecios(int32_t) {}
 

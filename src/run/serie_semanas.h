@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "run/reporte_marco.h"
+
 namespace vorda {
 
 // The weekly calls and the clock of the loop: the system's own unless a test gives others.
@@ -29,7 +31,6 @@ bool CorrerSeries(int32_t indiceMercado, int32_t gruposCvb, int32_t& estado);
 
 // The series report, the energies for the over-cost program and the price report: written by
 // their own report families.
-void EscribirResultadosCronica(int32_t anio);
 void EscribirGenMWh(int32_t anio);
 void EscribirPrecios(int32_t modo);
 

@@ -299,6 +299,7 @@ bool PrepararAnio(UnidadesAbiertas& abiertas, int32_t& estado, int32_t& gruposCv
   textio::Rebobinar(kUnidadVagua);
   LeerVagua();
   if (datosHidro.NVO > 0) estado += LeerBloqueCvb(kUnidadCvb, AnioActual, UnidadLogAnual, gruposCvb);
+  LimpiarMediasReporte();
   if (LeerRiesgoTermico(kUnidadFtriesgo, AnioActual) != 0) {
     estado += 1;
     return false;
