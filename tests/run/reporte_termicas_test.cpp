@@ -27,14 +27,8 @@ class ReporteTermicas : public prueba::EnReporte {
  protected:
   void SetUp() override {
     EnReporte::SetUp();
-    dimensiones.NZZ = 1;
-    dimensiones.FZZ(1) = 1.0;
+    UnaSerieDosZonas();
     dimensiones.NTE = 48;
-    datosSistema.NSS = 2;
-    datosSistema.ASS(1) = "SIN";
-    datosSistema.ASS(2) = "URS";
-    indicesRegion.ISSRG(1) = 1;
-    indicesRegion.ISSRG(2) = 2;
     DatosTermicos& d = datosTermicos;
     d.ATT(1) = "CC";
     d.ATT(2) = "TG";
@@ -64,38 +58,6 @@ class ReporteTermicas : public prueba::EnReporte {
     datosTermicos.ITTH(m) = tipo;
     indicesRegion.IRGMAQ(m) = region;
     for (int32_t w = 1; w <= 52; ++w) tablaInter.XINTTH(m, w) = inter;
-  }
-  template <class F>
-  void Escribir(F familia) {
-    Abrir();
-    familia(Marco());
-    Cerrar();
-  }
-  static Esperadas Vistas(const std::string& archivo, std::size_t hasta, std::size_t semana) {
-    Esperadas v;
-    for (const Campos& f : Filas(archivo)) v.push_back(prueba::Clave(f, 2, hasta) + " = " + Campo(f, semana));
-    return v;
-  }
-  // The QV rows in runs of one identity: "identity xN = values of its first row".
-  static Esperadas Tramos(const std::string& archivo, std::size_t hasta, std::size_t desde, std::size_t fin) {
-    Esperadas v;
-    std::string anterior, valores;
-    int n = 0;
-    auto cerrar = [&] {
-      if (n > 0) v.push_back(anterior + " x" + std::to_string(n) + " = " + valores);
-    };
-    for (const Campos& f : Filas(archivo)) {
-      const std::string k = prueba::Clave(f, 2, hasta);
-      if (k != anterior) {
-        cerrar();
-        anterior = k;
-        n = 0;
-        valores = prueba::Clave(f, desde, fin);
-      }
-      ++n;
-    }
-    cerrar();
-    return v;
   }
 };
 
