@@ -214,5 +214,20 @@ TEST_F(ReporteTermicas, PairsOfAGasAndALiquidFuel) {
   EXPECT_EQ(mediasReporte.VolumenCupla(52, 1), 7000.0f);
 }
 
+// Without the report flag only the totals file is written: a gas fuel's volume keeps its scale.
+TEST_F(ReporteTermicas, GasVolumeInTheTotalsFileWithoutReportFlag) {
+  ReportesActivos = false;
+  dimensiones.NTC = 1;
+  datosTermicos.ACB(1) = "GNL";
+  datosTermicos.UCB(1) = "Mm3";
+  datosTermicos.IPCUP(1) = 2;
+  datosTermicos.ICBCUP(1) = 1;
+  for (int32_t w = 1; w <= 52; ++w) resultadosCronica.VolumenCupla(w, 1) = 14000.0f;
+  Escribir(EscribirTablasCuplas);
+  EXPECT_EQ(Campo(Fila("rTOT.csv", 2, 10, "1|TER|SAN_NICOLAS1|GNL|CC|VolCoCup|Mm3|URS|0"), kPrimeraSemanaTot), "2.000");
+  EXPECT_EQ(Campo(Fila("rTOT.csv", 2, 10, "0|TER|SAN_NICOLAS1|GNL|CC|VolCoCup|Mm3|URS|0"), kPrimeraSemanaTot), "2.000");
+  EXPECT_FALSE(prueba::ExisteArchivo("rCBT.csv"));
+}
+
 }  // namespace
 }  // namespace vorda
