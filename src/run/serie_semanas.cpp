@@ -31,6 +31,7 @@
 #include "records/unidades_semana.h"
 #include "records/valores_agua.h"
 #include "run/gen_mwh.h"
+#include "run/reporte_marco.h"
 
 namespace vorda {
 
@@ -184,8 +185,6 @@ int32_t BuscarIndiceMercado() {
     if (s.ASS(k) == s.MERCADO) return k;
   return 0;
 }
-
-void EscribirResultadosCronica(int32_t) {}
 
 bool CorrerSeries(int32_t indiceMercado, int32_t gruposCvb, int32_t& estado) {
   const PasosSemana pasos = Pasos();

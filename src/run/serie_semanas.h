@@ -27,8 +27,4 @@ int32_t BuscarIndiceMercado();
 // returns false when a week could not be solved and the run must end.
 bool CorrerSeries(int32_t indiceMercado, int32_t gruposCvb, int32_t& estado);
 
-// The series report, the energies for the over-cost program and the price report: written by
-// their own report families.
-void EscribirResultadosCronica(int32_t anio);
-
 }  // namespace vorda

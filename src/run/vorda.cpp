@@ -32,6 +32,7 @@
 #include "run/archivos_corrida.h"
 #include "run/entradas_vorda.h"
 #include "run/listados.h"
+#include "run/reporte_marco.h"
 #include "run/serie_semanas.h"
 
 namespace vorda {
@@ -246,6 +247,7 @@ bool PrepararAnio(UnidadesAbiertas& abiertas, int32_t& estado, int32_t& gruposCv
   textio::Rebobinar(kUnidadVagua);
   LeerVagua();
   if (datosHidro.NVO > 0) estado += LeerBloqueCvb(kUnidadCvb, AnioActual, UnidadLogAnual, gruposCvb);
+  LimpiarMediasReporte();
   if (LeerRiesgoTermico(kUnidadFtriesgo, AnioActual) != 0) {
     estado += 1;
     return false;
