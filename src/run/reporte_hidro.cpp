@@ -74,20 +74,9 @@ void EscribirCaudalesBloque(const MarcoReporte& marco, const Texto<3>& tipo, std
 // The rows of one plant's concept: its weekly row (labels c, concepto, unidad, "---", rcal) and
 // its rTOT copy (texts c, "--", "--", concepto, unidad, rcal).
 FilaSemanalReporte FilaDeCentral(int32_t archivo, const Texto<3>& tipo, std::string_view c, std::string_view concepto,
-                                 std::string_view unidad, std::string_view rcal, std::string_view codigo,
-                                 std::string_view conceptoTotal) {
-  FilaSemanalReporte f;
-  f.unidad = archivo;
-  f.tipo = tipo;
-  f.rotulos[0] = c, f.rotulos[1] = concepto, f.rotulos[2] = unidad, f.rotulos[3] = "---", f.rotulos[4] = rcal;
-  f.codigo = codigo;
-  f.total[0] = c, f.total[1] = "--", f.total[2] = "--", f.total[3] = conceptoTotal, f.total[4] = unidad;
-  f.total[5] = rcal;
-  return f;
-}
-FilaSemanalReporte FilaDeCentral(int32_t archivo, const Texto<3>& tipo, std::string_view c, std::string_view concepto,
                                  std::string_view unidad, std::string_view rcal, std::string_view codigo) {
-  return FilaDeCentral(archivo, tipo, c, concepto, unidad, rcal, codigo, concepto);
+  return FilaSemanalReporte{archivo, tipo, {c, concepto, unidad, "---", rcal}, Texto<1>(codigo),
+                            {c, "--", "--", concepto, unidad, rcal}};
 }
 
 FilasBloque BloquesDeCentral(const Texto<3>& tipo, std::string_view c, std::string_view concepto,
@@ -143,8 +132,8 @@ void EscribirCentral(const MarcoReporte& marco, int32_t p) {
       for (int32_t w = 1; w <= 52; ++w) potenciaInter(w, b) = CargaInterCentral(b, w, p) * kInversoMilesimo;
     EscribirPotenciasBloque(marco, BloquesDeCentral(tipo, c, "INT", "MW", rcal), potenciaInter);
     AcumularMedia(marco, m.E2Central.Direccion(1, p), e2.data(), 1, nte);
-    FilaSemanalReporte energiaInter = FilaDeCentral(rGWH, tipo, c, "ENERGIA", "INT(GWh)", rcal, "s", "ENERGIA-INT");
-    energiaInter.total[4] = "GWh";
+    const FilaSemanalReporte energiaInter{rGWH, tipo, {c, "ENERGIA", "INT(GWh)", "---", rcal}, Texto<1>("s"),
+                                          {c, "--", "--", "ENERGIA-INT", "GWh", rcal}};
     EscribirSemanalReporte(marco, energia, marco.serie, e1.data());
     EscribirSemanalReporte(marco, energiaInter, marco.serie, e2.data());
     EscribirTotalReporte(marco, energia, marco.serie, e1.data());

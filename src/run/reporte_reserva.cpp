@@ -37,14 +37,8 @@ constexpr float kDeficitMercadoTolerado = 5.0e-6f;
 FilaSemanalReporte FilaDeZona(int32_t archivo, const Texto<3>& tipo, std::string_view r1, std::string_view r2,
                               std::string_view concepto, std::string_view zona, std::string_view zonaTotal,
                               std::string_view codigo) {
-  FilaSemanalReporte f;
-  f.unidad = archivo;
-  f.tipo = tipo;
-  f.rotulos[0] = r1, f.rotulos[1] = r2, f.rotulos[2] = concepto, f.rotulos[3] = "MW", f.rotulos[4] = zona;
-  f.codigo = codigo;
-  f.total[0] = r1, f.total[1] = r2, f.total[2] = "--", f.total[3] = concepto, f.total[4] = "MW";
-  f.total[5] = zonaTotal;
-  return f;
+  return FilaSemanalReporte{archivo, tipo, {r1, r2, concepto, "MW", zona}, Texto<1>(codigo),
+                            {r1, r2, "--", concepto, "MW", zonaTotal}};
 }
 
 // The reserve zone of the market sub-system, 0 when there is none: no market deficit then.

@@ -11,6 +11,8 @@
 
 #include "common/archivos.h"
 #include "common/textio/unidades.h"
+#include "records/caso.h"
+#include "records/corrida.h"
 #include "records/estado_corrida.h"
 #include "support/fixture.h"
 
@@ -36,6 +38,21 @@ inline constexpr std::size_t kQVBloque1 = 7;
 inline constexpr std::size_t kAporte1 = 7;
 // The annual field of a weekly row with months.
 inline constexpr std::size_t kAnual = 73;
+
+// Series 1 of two (weights 0.25 and 0.75) of case 7 in 2017, the first and last study year, with
+// the report flag set.
+inline void PrepararSerieDeReporte() {
+  ReportesActivos = true;
+  datosCaso.caso = 7;
+  IdentificadorCaso = "007_2017____";
+  AnioActual = 2017;
+  CronicaActual = 1;
+  dimensiones.NZZ = 2;
+  dimensiones.FZZ(1) = 0.25;
+  dimensiones.FZZ(2) = 0.75;
+  dimensiones.NTE = 52;
+  parametrosCorrida.JANDEB = parametrosCorrida.JANFIN = 2017;
+}
 
 // The year's files; the QV and inflow files only when asked, as the main model opens them only
 // with its options.

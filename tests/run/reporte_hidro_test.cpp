@@ -26,34 +26,15 @@
 #include "support/corrida.h"
 #include "support/fixture.h"
 
-namespace vorda {
+namespace vorda::prueba {
 namespace {
 
-using prueba::Buscar;
-using prueba::Campos;
-using prueba::FilasDe;
-using prueba::kAnual;
-using prueba::kQV1;
-using prueba::kQVBloque1;
-using prueba::kSemana1;
-using prueba::kTotal1;
-using prueba::Una;
 
 class ReporteHidro : public prueba::EnCorrida {
  protected:
   void SetUp() override {
     EnCorrida::SetUp();
-    ReportesActivos = true;
-    datosCaso.caso = 7;
-    IdentificadorCaso = "007_2017____";
-    AnioActual = 2017;
-    CronicaActual = 1;
-    dimensiones.NZZ = 2;
-    dimensiones.FZZ(1) = 0.25;
-    dimensiones.FZZ(2) = 0.75;
-    dimensiones.NTE = 52;
-    parametrosCorrida.JANDEB = 2017;
-    parametrosCorrida.JANFIN = 2017;
+    prueba::PrepararSerieDeReporte();
     parametrosCorrida.KQVREPORT = 1;
     parametrosCorrida.KHIMPVAG = 1;
     SemanaInicial = 1;
@@ -368,4 +349,4 @@ TEST_F(ReporteHidro, SinArchivosQV) {
 }
 
 }  // namespace
-}  // namespace vorda
+}  // namespace vorda::prueba

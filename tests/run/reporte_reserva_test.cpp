@@ -21,17 +21,9 @@
 #include "support/corrida.h"
 #include "support/fixture.h"
 
-namespace vorda {
+namespace vorda::prueba {
 namespace {
 
-using prueba::Buscar;
-using prueba::Campos;
-using prueba::FilasDe;
-using prueba::kAnual;
-using prueba::kQV1;
-using prueba::kSemana1;
-using prueba::kTotal1;
-using prueba::Una;
 
 std::string Semana(const Campos& f, std::size_t primero, int32_t w) { return f.at(primero + w - 1); }
 
@@ -39,17 +31,8 @@ class ReporteReserva : public prueba::EnCorrida {
  protected:
   void SetUp() override {
     EnCorrida::SetUp();
-    ReportesActivos = true;
-    datosCaso.caso = 7;
-    IdentificadorCaso = "007_2017____";
-    AnioActual = 2017;
-    CronicaActual = 1;
-    dimensiones.NZZ = 2;
-    dimensiones.FZZ(1) = 0.25;
-    dimensiones.FZZ(2) = 0.75;
-    dimensiones.NTE = 52;
+    prueba::PrepararSerieDeReporte();
     ParametrosCorrida& p = parametrosCorrida;
-    p.JANDEB = p.JANFIN = 2017;
     p.KHRESE = 1, p.KHRES = 1, p.K240IMP = 1, p.KQVREPORT = 1;
     SemanaInicial = 3;
     SemanaFinal = 50;
@@ -245,4 +228,4 @@ INSTANTIATE_TEST_SUITE_P(Opciones, OpcionesDeReserva,
                          prueba::NombreDeCaso());
 
 }  // namespace
-}  // namespace vorda
+}  // namespace vorda::prueba
