@@ -99,6 +99,35 @@ void EscribirTotalDesde(const MarcoReporte& marco, const FilaSemanalReporte& fil
 
 }  // namespace
 
+FilasBloque FilasBloqueComunes(const Texto<3>& tipo, std::string_view id1, std::string_view concepto,
+                               std::string_view unidadTexto, std::string_view rcal) {
+  FilasBloque f;
+  f.tipo = tipo;
+  f.rotulo1 = id1;
+  f.concepto = concepto;
+  f.rotulo4 = unidadTexto;
+  f.rcal = rcal;
+  const std::string_view total[6] = {id1, "--", "--", concepto, unidadTexto, rcal};
+  const std::string_view bh[5] = {id1, concepto, unidadTexto, "---", rcal};
+  std::copy(total, total + 6, f.total);
+  std::copy(bh, bh + 5, f.bh);
+  return f;
+}
+
+FilaSemanalReporte FilaSemanalComun(int32_t unidad, const Texto<3>& tipo, std::string_view id1,
+                                    std::string_view concepto, std::string_view unidadTexto, std::string_view rcal,
+                                    const Texto<1>& codigo) {
+  FilaSemanalReporte f;
+  f.unidad = unidad;
+  f.tipo = tipo;
+  f.codigo = codigo;
+  const std::string_view rotulos[5] = {id1, concepto, unidadTexto, "---", rcal};
+  const std::string_view total[6] = {id1, "--", "--", concepto, unidadTexto, rcal};
+  std::copy(rotulos, rotulos + 5, f.rotulos);
+  std::copy(total, total + 6, f.total);
+  return f;
+}
+
 void EscribirPotenciasBloque(const MarcoReporte& marco, const FilasBloque& filas, BloquesReporte& v) {
   for (int32_t b = marco.npo + 1; b <= 5; ++b)
     for (int32_t w = 1; w <= 52; ++w) v(w, b) = 0.0f;

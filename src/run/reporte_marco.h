@@ -105,6 +105,10 @@ struct FilasBloque {
   std::string_view bh[5];                             // rBH labels
   bool conBH = true;
 };
+// The labels of most tables: rIDBH (id1, concept, block digit, unit text, rcal), rTOT (id1, "--",
+// "--", concept, unit text, rcal), rBH (id1, concept, unit text, "---", rcal).
+FilasBloque FilasBloqueComunes(const Texto<3>& tipo, std::string_view id1, std::string_view concepto,
+                               std::string_view unidadTexto, std::string_view rcal);
 // Blocks above NPO are set to 0 first, so the rBH row and any later QV row hold 0 there.
 void EscribirPotenciasBloque(const MarcoReporte& marco, const FilasBloque& filas, BloquesReporte& v);
 
@@ -117,6 +121,11 @@ struct FilaSemanalReporte {
   std::string_view total[6];  // rTOT texts after the type
   bool totalEnMillones = false;  // the rTOT row in millions ("MM$")
 };
+// The labels of most tables: (id1, concept, unit text, "---", rcal), and in rTOT (id1, "--", "--",
+// concept, unit text, rcal).
+FilaSemanalReporte FilaSemanalComun(int32_t unidad, const Texto<3>& tipo, std::string_view id1,
+                                    std::string_view concepto, std::string_view unidadTexto, std::string_view rcal,
+                                    const Texto<1>& codigo);
 // Only the weekly row, from a copy of x (the fuel report's writer may change its buffer).
 void EscribirSemanalReporte(const MarcoReporte& marco, const FilaSemanalReporte& fila, int32_t serie,
                             const float* x);
