@@ -71,24 +71,6 @@ void EscribirCaudalesBloque(const MarcoReporte& marco, const Texto<3>& tipo, std
                       rcal, v.data());
 }
 
-// The rows of one plant's concept: its weekly row (labels c, concepto, unidad, "---", rcal) and
-// its rTOT copy (texts c, "--", "--", concepto, unidad, rcal).
-FilaSemanalReporte FilaDeCentral(int32_t archivo, const Texto<3>& tipo, std::string_view c, std::string_view concepto,
-                                 std::string_view unidad, std::string_view rcal, std::string_view codigo) {
-  return FilaSemanalReporte{archivo, tipo, {c, concepto, unidad, "---", rcal}, Texto<1>(codigo),
-                            {c, "--", "--", concepto, unidad, rcal}};
-}
-
-FilasBloque BloquesDeCentral(const Texto<3>& tipo, std::string_view c, std::string_view concepto,
-                             std::string_view unidad, std::string_view rcal) {
-  FilasBloque f;
-  f.tipo = tipo;
-  f.rotulo1 = c, f.concepto = concepto, f.rotulo4 = unidad, f.rcal = rcal;
-  f.total[0] = c, f.total[1] = "--", f.total[2] = "--", f.total[3] = concepto, f.total[4] = unidad, f.total[5] = rcal;
-  f.bh[0] = c, f.bh[1] = concepto, f.bh[2] = unidad, f.bh[3] = "---", f.bh[4] = rcal;
-  return f;
-}
-
 void EscribirCentral(const MarcoReporte& marco, int32_t p) {
   const DatosHidro& h = datosHidro;
   const ResultadosCronica& r = resultadosCronica;
@@ -104,13 +86,16 @@ void EscribirCentral(const MarcoReporte& marco, int32_t p) {
   const std::string_view rcal = region.vista();
   const bool inter = tablaInter.XINTHY(p, 1) >= 0.0f;
   const int32_t rGWH = unidadesReporte.rGWH;
-  const int32_t rSE = unidadesReporte.rSE;
+  // The weekly rows of most concepts of a plant go to rSE, with monthly and annual sums.
+  const auto EnSE = [&](std::string_view concepto, std::string_view unidad) {
+    return FilaSemanalComun(unidadesReporte.rSE, tipo, c, concepto, unidad, rcal, Texto<1>("S"));
+  };
 
   // a) Block powers; they also fill the POT column of the block QV rows.
   BloquesReporte potencia;
   for (int32_t b = 1; b <= npo; ++b)
     for (int32_t w = 1; w <= 52; ++w) potencia(w, b) = a.PotenciaHidroBloque(b, p, w);
-  EscribirPotenciasBloque(marco, BloquesDeCentral(tipo, c, "POT", "MW", rcal), potencia);
+  EscribirPotenciasBloque(marco, FilasBloqueComunes(tipo, c, "POT", "MW", rcal), potencia);
 
   // b) The energy of the block powers and the "INT" energy, over the year's weeks only.
   Semanal e1;
@@ -124,15 +109,18 @@ void EscribirCentral(const MarcoReporte& marco, int32_t p) {
   }
   AcumularMedia(marco, m.E1Central.Direccion(1, p), e1.data(), 1, nte);
 
-  const FilaSemanalReporte energia = FilaDeCentral(rGWH, tipo, c, "ENERGIA", "GWh", rcal, "s");
+  const FilaSemanalReporte energia = FilaSemanalComun(rGWH, tipo, c, "ENERGIA", "GWh", rcal, Texto<1>("s"));
   BloquesReporte potenciaInter;
   if (inter) {
     // c) An "INT" plant reports its "INT" power and both energies.
     for (int32_t b = 1; b <= npo; ++b)
       for (int32_t w = 1; w <= 52; ++w) potenciaInter(w, b) = CargaInterCentral(b, w, p) * kInversoMilesimo;
-    EscribirPotenciasBloque(marco, BloquesDeCentral(tipo, c, "INT", "MW", rcal), potenciaInter);
+    EscribirPotenciasBloque(marco, FilasBloqueComunes(tipo, c, "INT", "MW", rcal), potenciaInter);
     AcumularMedia(marco, m.E2Central.Direccion(1, p), e2.data(), 1, nte);
-    const FilaSemanalReporte energiaInter{rGWH, tipo, {c, "ENERGIA", "INT(GWh)", "---", rcal}, Texto<1>("s"),
+    const FilaSemanalReporte energiaInter{rGWH,
+                                          tipo,
+                                          {c, "ENERGIA", "INT(GWh)", "---", rcal},
+                                          Texto<1>("s"),
                                           {c, "--", "--", "ENERGIA-INT", "GWh", rcal}};
     EscribirSemanalReporte(marco, energia, marco.serie, e1.data());
     EscribirSemanalReporte(marco, energiaInter, marco.serie, e2.data());
@@ -160,34 +148,31 @@ void EscribirCentral(const MarcoReporte& marco, int32_t p) {
   Semanal caudal;
   EscribirCaudalesBloque(marco, tipo, c, "APORTE", rcal, aporte);
   for (int32_t w = 1; w <= 52; ++w) caudal(w) = r.AporteSemana(w, p) * kInversoCaudal;
-  EscribirTotalReporte(marco, FilaDeCentral(rSE, tipo, c, "APORTE", "m3/seg", rcal, "S"), marco.serie, caudal.data());
-  EscribirPotenciasBloque(marco, BloquesDeCentral(tipo, c, "TURBINAD", "m3/seg", rcal), turbinado);
+  EscribirTotalReporte(marco, EnSE("APORTE", "m3/seg"), marco.serie, caudal.data());
+  EscribirPotenciasBloque(marco, FilasBloqueComunes(tipo, c, "TURBINAD", "m3/seg", rcal), turbinado);
   EscribirCaudalesBloque(marco, tipo, c, "VERTIDO", rcal, vertido);
   // The spill flow is the same in every block: block 1 stands for the week.
   for (int32_t w = 1; w <= 52; ++w) caudal(w) = r.CaudalVertidoBloque(w, 1, p) * kInversoCaudal;
-  EscribirTotalReporte(marco, FilaDeCentral(rSE, tipo, c, "VERTIDO", "m3/seg", rcal, "S"), marco.serie,
-                       caudal.data());
+  EscribirTotalReporte(marco, EnSE("VERTIDO", "m3/seg"), marco.serie, caudal.data());
 
   // f) Weekly volumes, in hm3.
   Semanal volAporte;
   const float horasSemana = static_cast<float>(datosDemanda.HorasPaso);
   for (int32_t w = 1; w <= 52; ++w) volAporte(w) = r.AporteSemana(w, p) * horasSemana;
-  const FilaSemanalReporte filaAporte = FilaDeCentral(rSE, tipo, c, "APORTE", "Hm3", rcal, "S");
+  const FilaSemanalReporte filaAporte = EnSE("APORTE", "Hm3");
   EscribirSemanalYTotal(marco, filaAporte, marco.serie, volAporte.data());
   if (parametrosCorrida.KHIMPVAG == 1) {
     Semanal copia = volAporte;
-    EscribirFilaAportes(unidadesReporte.Aportes, marco.caso, marco.anio, marco.serie, tipo,
-                        std::string(c) + "     ", "APORTE  ", "Hm3     ", copia.data());
+    EscribirFilaAportes(unidadesReporte.Aportes, marco.caso, marco.anio, marco.serie, tipo, std::string(c) + "     ",
+                        "APORTE  ", "Hm3     ", copia.data());
   }
   AcumularMedia(marco, m.AporteCentral.Direccion(1, p), volAporte.data());
   EscribirMediaSemanal(marco, filaAporte, m.AporteCentral.Direccion(1, p));
   // The week's volumes are slot 0 of the flow tables.
   const float* volTurbinado = &r.CaudalTurbinadoBloque(1, 0, p);
   const float* volVertido = &r.CaudalVertidoBloque(1, 0, p);
-  EscribirSemanalConMedia(marco, FilaDeCentral(rSE, tipo, c, "TURBINAD", "Hm3", rcal, "S"), volTurbinado,
-                          m.TurbinadoCentral.Direccion(1, p));
-  EscribirSemanalConMedia(marco, FilaDeCentral(rSE, tipo, c, "VERTIDO", "Hm3", rcal, "S"), volVertido,
-                          m.VertidoCentral.Direccion(1, p));
+  EscribirSemanalConMedia(marco, EnSE("TURBINAD", "Hm3"), volTurbinado, m.TurbinadoCentral.Direccion(1, p));
+  EscribirSemanalConMedia(marco, EnSE("VERTIDO", "Hm3"), volVertido, m.VertidoCentral.Direccion(1, p));
 
   // g) Rule levels of the plants that have a minimum level; they have no mean.
   Semanal nivelMinimo;
@@ -199,14 +184,10 @@ void EscribirCentral(const MarcoReporte& marco, int32_t p) {
     sumaMinimos = sumaMinimos + nivelMinimo(w);
   }
   if (sumaMinimos > 0.0f) {
-    EscribirSemanalYTotal(marco, FilaDeCentral(rSE, tipo, c, "HMIN", "msnm", rcal, "S"), marco.serie,
-                          nivelMinimo.data());
-    EscribirSemanalYTotal(marco, FilaDeCentral(rSE, tipo, c, "HATE", "msnm", rcal, "S"), marco.serie,
-                          nivelAte.data());
-    EscribirSemanalYTotal(marco, FilaDeCentral(rSE, tipo, c, "HATE", "Hm3", rcal, "S"), marco.serie,
-                          &reglas.VolumenAteCentral(1, p));
-    EscribirSemanalYTotal(marco, FilaDeCentral(rSE, tipo, c, "HMIN", "Hm3", rcal, "S"), marco.serie,
-                          &reglas.VolumenMinimoCentral(1, p));
+    EscribirSemanalYTotal(marco, EnSE("HMIN", "msnm"), marco.serie, nivelMinimo.data());
+    EscribirSemanalYTotal(marco, EnSE("HATE", "msnm"), marco.serie, nivelAte.data());
+    EscribirSemanalYTotal(marco, EnSE("HATE", "Hm3"), marco.serie, &reglas.VolumenAteCentral(1, p));
+    EscribirSemanalYTotal(marco, EnSE("HMIN", "Hm3"), marco.serie, &reglas.VolumenMinimoCentral(1, p));
   }
 
   // h) QV rows.
@@ -236,17 +217,17 @@ void EscribirCentral(const MarcoReporte& marco, int32_t p) {
   const float* medTurbinado = m.TurbinadoCentral.Direccion(1, p);
   const float* medVertido = m.VertidoCentral.Direccion(1, p);
   EscribirQV(marco, qvHid, marco.serie, "SAD", c,
-             {volAporte.data(), cota.data(), volTurbinado, valorAgua.data(), volVertido, e1.data(),
-              nivelMinimo.data(), nivelAte.data()});
+             {volAporte.data(), cota.data(), volTurbinado, valorAgua.data(), volVertido, e1.data(), nivelMinimo.data(),
+              nivelAte.data()});
   if (marco.ultima) {
-    EscribirQV(marco, qvHid, 0, "SAD", c,
-               {medAporte, cotaMedia.data(), medTurbinado, medValorAgua, medVertido, m.E1Central.Direccion(1, p), cero,
-                cero});
+    EscribirQV(
+        marco, qvHid, 0, "SAD", c,
+        {medAporte, cotaMedia.data(), medTurbinado, medValorAgua, medVertido, m.E1Central.Direccion(1, p), cero, cero});
   }
   if (inter) {
     EscribirQV(marco, qvHid, marco.serie, "INT", c,
-               {volAporte.data(), cota.data(), volTurbinado, valorAgua.data(), volVertido,
-                e2.data(), nivelMinimo.data(), nivelAte.data()});
+               {volAporte.data(), cota.data(), volTurbinado, valorAgua.data(), volVertido, e2.data(),
+                nivelMinimo.data(), nivelAte.data()});
     if (marco.ultima) {
       EscribirQV(marco, qvHid, 0, "INT", c,
                  {medAporte, cotaMedia.data(), medTurbinado, medValorAgua, medVertido, m.E2Central.Direccion(1, p),
@@ -255,8 +236,7 @@ void EscribirCentral(const MarcoReporte& marco, int32_t p) {
   }
   const int32_t qvBloques = unidadesReporte.QVrBHHI;
   for (int32_t b = 1; b <= npo; ++b) {
-    EscribirQVBloque(marco, qvBloques, "SAD", c, b,
-                     {&aporte(1, b), &turbinado(1, b), &vertido(1, b), &potencia(1, b)});
+    EscribirQVBloque(marco, qvBloques, "SAD", c, b, {&aporte(1, b), &turbinado(1, b), &vertido(1, b), &potencia(1, b)});
     if (inter) {
       EscribirQVBloque(marco, qvBloques, "INT", c, b,
                        {&aporte(1, b), &turbinado(1, b), &vertido(1, b), &potenciaInter(1, b)});
@@ -279,15 +259,17 @@ void EscribirSitio(const MarcoReporte& marco, int32_t s) {
   const std::string_view c = codigo.vista();
   const std::string_view rcal = region.vista();
   const int32_t rSE = unidadesReporte.rSE;
+  // Values and levels of the months and the year are means.
+  const Texto<1> kMedias("P");
 
   Semanal valorAgua;
   for (int32_t w = 1; w <= 52; ++w) valorAgua(w) = costosMarginales.ValorAguaCentral(w, q) * 1000.0f;
-  EscribirSemanalConMedia(marco, FilaDeCentral(rSE, tipo, c, "VAGUA", "$/MWh", rcal, "P"), valorAgua.data(),
+  EscribirSemanalConMedia(marco, FilaSemanalComun(rSE, tipo, c, "VAGUA", "$/MWh", rcal, kMedias), valorAgua.data(),
                           m.ValorAguaSitio.Direccion(1, s));
 
   VolumenesEmbalses& v = volumenesEmbalses;
-  const FilaSemanalReporte volumen = FilaDeCentral(rSE, tipo, c, "COTA", "Hm3", rcal, "P");
-  const FilaSemanalReporte nivel = FilaDeCentral(rSE, tipo, c, "COTA", "msnm", rcal, "P");
+  const FilaSemanalReporte volumen = FilaSemanalComun(rSE, tipo, c, "COTA", "Hm3", rcal, kMedias);
+  const FilaSemanalReporte nivel = FilaSemanalComun(rSE, tipo, c, "COTA", "msnm", rcal, kMedias);
   const Texto<3> sitio = SitioDelEmbalse(n);
   Semanal cota;
   for (int32_t w = 1; w <= 52; ++w) cota(w) = v.VE(w, n, marco.serie);

@@ -37,8 +37,8 @@ constexpr float kDeficitMercadoTolerado = 5.0e-6f;
 FilaSemanalReporte FilaDeZona(int32_t archivo, const Texto<3>& tipo, std::string_view r1, std::string_view r2,
                               std::string_view concepto, std::string_view zona, std::string_view zonaTotal,
                               std::string_view codigo) {
-  return FilaSemanalReporte{archivo, tipo, {r1, r2, concepto, "MW", zona}, Texto<1>(codigo),
-                            {r1, r2, "--", concepto, "MW", zonaTotal}};
+  return FilaSemanalReporte{
+      archivo, tipo, {r1, r2, concepto, "MW", zona}, Texto<1>(codigo), {r1, r2, "--", concepto, "MW", zonaTotal}};
 }
 
 // The reserve zone of the market sub-system, 0 when there is none: no market deficit then.

@@ -29,7 +29,6 @@
 namespace vorda::prueba {
 namespace {
 
-
 class ReporteHidro : public prueba::EnCorrida {
  protected:
   void SetUp() override {
@@ -146,8 +145,7 @@ TEST_F(ReporteHidro, FilasDeUnaSerie) {
   // Without "INT" loads: no "INT" rows, and the energy of the week's results.
   EXPECT_TRUE(Buscar(idbh, {"007", "2017", "1", "BOM", "HB1", "INT"}).empty());
   EXPECT_TRUE(Buscar(gwh, {"007", "2017", "1", "BOM", "HB1", "ENERGIA", "INT(GWh)"}).empty());
-  EXPECT_EQ(Semana(Una(gwh, {"007", "2017", "1", "BOM", "HB1", "ENERGIA", "GWh", "---", "NOR"}), kSemana1, 3),
-            "2.500");
+  EXPECT_EQ(Semana(Una(gwh, {"007", "2017", "1", "BOM", "HB1", "ENERGIA", "GWh", "---", "NOR"}), kSemana1, 3), "2.500");
   // Without minimum levels: no rule rows.
   EXPECT_TRUE(Buscar(se, {"007", "2017", "1", "BOM", "HB1", "HMIN"}).empty());
   EXPECT_TRUE(Buscar(se, {"007", "2017", "1", "BOM", "HB1", "HATE"}).empty());
@@ -169,13 +167,13 @@ TEST_F(ReporteHidro, FilasDeUnaSerie) {
   // Flows: the turbined flow per block in rIDBH and rTOT; the spill flow in rIDBH per block and
   // once in rTOT, from block 1.
   EXPECT_EQ(Semana(Una(idbh, {"007", "2017", "1", "HID", "HAL", "TURBINAD", "2", "m3/seg"}), kSemana1, 7), "5.000");
-  EXPECT_EQ(Semana(Una(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "TURBINAD", "m3/seg", "SUR", "2"}), kTotal1,
-                   7),
-            "5.000");
+  EXPECT_EQ(
+      Semana(Una(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "TURBINAD", "m3/seg", "SUR", "2"}), kTotal1, 7),
+      "5.000");
   EXPECT_EQ(Semana(Una(idbh, {"007", "2017", "1", "HID", "HAL", "VERTIDO", "3", "m3/seg"}), kSemana1, 7), "2.000");
-  EXPECT_EQ(Semana(Una(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "VERTIDO", "m3/seg", "SUR", "0"}), kTotal1,
-                   7),
-            "2.000");
+  EXPECT_EQ(
+      Semana(Una(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "VERTIDO", "m3/seg", "SUR", "0"}), kTotal1, 7),
+      "2.000");
   EXPECT_EQ(Buscar(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "VERTIDO", "m3/seg"}).size(), 1u);
   EXPECT_EQ(Buscar(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "TURBINAD", "m3/seg"}).size(), 4u);
   EXPECT_EQ(Semana(Una(se, {"007", "2017", "1", "HID", "HAL", "TURBINAD", "Hm3"}), kSemana1, 7), "0.720");
@@ -186,8 +184,8 @@ TEST_F(ReporteHidro, FilasDeUnaSerie) {
   for (const Campos& f : Buscar(se, {"007", "2017", "1", "HID", "HAL"})) {
     if (f[5] == "HMIN" || f[5] == "HATE") reglas.push_back(f[5] + " " + f[6] + " " + Semana(f, kSemana1, 9));
   }
-  EXPECT_EQ(reglas, (std::vector<std::string>{"HMIN msnm 120.000", "HATE msnm 130.000", "HATE Hm3 30.000",
-                                              "HMIN Hm3 20.000"}));
+  EXPECT_EQ(reglas,
+            (std::vector<std::string>{"HMIN msnm 120.000", "HATE msnm 130.000", "HATE Hm3 30.000", "HMIN Hm3 20.000"}));
   EXPECT_EQ(Buscar(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "HMIN"}).size(), 2u);
 
   // The site rows: the group without reservoir has none; the lake's level comes from the table
@@ -196,8 +194,7 @@ TEST_F(ReporteHidro, FilasDeUnaSerie) {
   EXPECT_TRUE(Buscar(se, {"007", "2017", "1", "BOM", "HB1", "VAGUA"}).empty());
   EXPECT_EQ(Semana(Una(se, {"007", "2017", "1", "HID", "HAL", "VAGUA", "$/MWh", "---", "SUR"}), kSemana1, 1), "50.000");
   EXPECT_EQ(Semana(Una(se, {"007", "2017", "1", "HID", "HAL", "COTA", "Hm3", "---", "SUR"}), kSemana1, 1), "50.000");
-  EXPECT_EQ(Semana(Una(se, {"007", "2017", "1", "HID", "HAL", "COTA", "msnm", "---", "SUR"}), kSemana1, 52),
-            "150.000");
+  EXPECT_EQ(Semana(Una(se, {"007", "2017", "1", "HID", "HAL", "COTA", "msnm", "---", "SUR"}), kSemana1, 52), "150.000");
   EXPECT_EQ(Semana(Una(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "COTA", "msnm", "SUR", "0"}), kTotal1, 1),
             "150.000");
   EXPECT_EQ(Semana(Una(tot, {"007", "2017", "1", "HID", "HAL", "--", "--", "VAGUA", "$/MWh", "SUR", "0"}), kTotal1, 1),
@@ -343,9 +340,9 @@ TEST_F(ReporteHidro, SinArchivosQV) {
   EXPECT_FALSE(prueba::ExisteArchivo("fort.187"));
   EXPECT_FALSE(prueba::ExisteArchivo("fort.169"));
   // The totals file is written whatever the flag says.
-  EXPECT_EQ(Semana(Una(FilasDe(prueba::kRTOT), {"007", "2017", "1", "HID", "HAL", "--", "--", "COTA", "msnm"}),
-                   kTotal1, 1),
-            "150.000");
+  EXPECT_EQ(
+      Semana(Una(FilasDe(prueba::kRTOT), {"007", "2017", "1", "HID", "HAL", "--", "--", "COTA", "msnm"}), kTotal1, 1),
+      "150.000");
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 namespace vorda::prueba {
 namespace {
 
-
 std::string Semana(const Campos& f, std::size_t primero, int32_t w) { return f.at(primero + w - 1); }
 
 class ReporteReserva : public prueba::EnCorrida {
@@ -116,9 +115,9 @@ TEST_F(ReporteReserva, ReservaDeEnergia) {
 
 struct CasoMercado {
   std::string nombre;
-  std::string mercado;     // MERCADO
-  int32_t zonaMercado;     // the reserve zone of sub-system "MER"
-  std::string semana2;     // "RESER_PI" of week 2, when the market zone falls short
+  std::string mercado;  // MERCADO
+  int32_t zonaMercado;  // the reserve zone of sub-system "MER"
+  std::string semana2;  // "RESER_PI" of week 2, when the market zone falls short
 };
 
 class ReservaDePico : public ReporteReserva, public ::testing::WithParamInterface<CasoMercado> {};
