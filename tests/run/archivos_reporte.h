@@ -1,6 +1,6 @@
 // The yearly report files of one year of case 7 in 2017, opened as the main model opens them
 // (the fixed units with status "unknown", the totals file on a counted unit), and their rows
-// read back as fields.
+// read back as fields (the splitting of the shared report fixture).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "records/caso.h"
 #include "records/corrida.h"
 #include "records/estado_corrida.h"
+#include "run/reporte_filas.h"
 #include "support/fixture.h"
 
 namespace vorda::prueba {
@@ -82,22 +83,10 @@ inline void CerrarArchivosReporte() {
     textio::Cerrar(unidad);
 }
 
-using Campos = std::vector<std::string>;
-
-// The rows of a file, each split at ';' into its fields without their surrounding blanks.
+// The rows of a file, as fields.
 inline std::vector<Campos> FilasDe(const std::string& ruta) {
   std::vector<Campos> filas;
-  for (const std::string& linea : LineasArchivo(ruta)) {
-    Campos campos;
-    std::size_t desde = 0;
-    for (std::size_t hasta; (hasta = linea.find(';', desde)) != std::string::npos; desde = hasta + 1) {
-      std::string campo = linea.substr(desde, hasta - desde);
-      const std::size_t a = campo.find_first_not_of(' ');
-      const std::size_t b = campo.find_last_not_of(' ');
-      campos.push_back(a == std::string::npos ? "" : campo.substr(a, b - a + 1));
-    }
-    filas.push_back(campos);
-  }
+  for (const std::string& linea : LineasArchivo(ruta)) filas.push_back(Separar(linea));
   return filas;
 }
 
