@@ -260,16 +260,16 @@ void EscribirSitio(const MarcoReporte& marco, int32_t s) {
   const std::string_view rcal = region.vista();
   const int32_t rSE = unidadesReporte.rSE;
   // Values and levels of the months and the year are means.
-  const Texto<1> kMedias("P");
+  const Texto<1> medias("P");
 
   Semanal valorAgua;
   for (int32_t w = 1; w <= 52; ++w) valorAgua(w) = costosMarginales.ValorAguaCentral(w, q) * 1000.0f;
-  EscribirSemanalConMedia(marco, FilaSemanalComun(rSE, tipo, c, "VAGUA", "$/MWh", rcal, kMedias), valorAgua.data(),
+  EscribirSemanalConMedia(marco, FilaSemanalComun(rSE, tipo, c, "VAGUA", "$/MWh", rcal, medias), valorAgua.data(),
                           m.ValorAguaSitio.Direccion(1, s));
 
   VolumenesEmbalses& v = volumenesEmbalses;
-  const FilaSemanalReporte volumen = FilaSemanalComun(rSE, tipo, c, "COTA", "Hm3", rcal, kMedias);
-  const FilaSemanalReporte nivel = FilaSemanalComun(rSE, tipo, c, "COTA", "msnm", rcal, kMedias);
+  const FilaSemanalReporte volumen = FilaSemanalComun(rSE, tipo, c, "COTA", "Hm3", rcal, medias);
+  const FilaSemanalReporte nivel = FilaSemanalComun(rSE, tipo, c, "COTA", "msnm", rcal, medias);
   const Texto<3> sitio = SitioDelEmbalse(n);
   Semanal cota;
   for (int32_t w = 1; w <= 52; ++w) cota(w) = v.VE(w, n, marco.serie);
