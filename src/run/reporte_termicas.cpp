@@ -220,7 +220,19 @@ void EscribirTablasCuplas(const MarcoReporte& marco) {
     EscribirSemanalConMedia(marco, fCosto, costo, medias.CostoCupla.Direccion(1, j));
     AcumularMedia(marco, mCostoG, costoG);
     EscribirMediaSemanal(marco, fCostoG, mCostoG);
-    EscribirSemanalConMedia(marco, fVolumen, volumen, medias.VolumenCupla.Direccion(1, j));
+    // A gas fuel's volume is shown in thousands of its unit. The fuel report's writer rescales its
+    // row so, but only while the report flag is on; the totals file, always written, takes the
+    // same scale in any case.
+    auto filasVolumen = [&](int32_t serie, const float* x) {
+      EscribirSemanalReporte(marco, fVolumen, serie, x);
+      float total[52];
+      for (int32_t w = 0; w < 52; ++w) total[w] = combustible[0] == 'G' ? x[w] / 7000.0f : x[w];
+      EscribirTotalReporte(marco, fVolumen, serie, total);
+    };
+    float* mVolumen = medias.VolumenCupla.Direccion(1, j);
+    filasVolumen(marco.serie, volumen);
+    AcumularMedia(marco, mVolumen, volumen);
+    if (marco.ultima) filasVolumen(0, mVolumen);
     EscribirSemanalConMedia(marco, fUnitario, unitario, medias.CostoUnitarioCupla.Direccion(1, j));
 
     // The QV writer rescales the volume copy of a gas fuel as the fuel report shows it.
@@ -239,7 +251,7 @@ void EscribirTablasCuplas(const MarcoReporte& marco) {
     };
     filasQV(marco.serie, energia, costoG, costo, volumen, unitario);
     if (marco.ultima)
-      filasQV(0, mEnergia, mCostoG, medias.CostoCupla.Direccion(1, j), medias.VolumenCupla.Direccion(1, j),
+      filasQV(0, mEnergia, mCostoG, medias.CostoCupla.Direccion(1, j), mVolumen,
               medias.CostoUnitarioCupla.Direccion(1, j));
   }
 }

@@ -13,6 +13,7 @@
 #include "records/corrida.h"
 #include "records/demanda.h"
 #include "records/estado_corrida.h"
+#include "records/sistema.h"
 #include "run/reporte_marco.h"
 #include "support/fixture.h"
 
@@ -83,6 +84,19 @@ class EnReporte : public EnDirectorioTemporal {
     unidadesReporte.rTOT = 1001;
   }
 
+  // One series of weight 1 (its mean rows follow it) and two sub-systems, "SIN" for region 1 (and
+  // for a unit without region) and "URS" for region 2.
+  static void UnaSerieDosZonas() {
+    dimensiones.NZZ = 1;
+    dimensiones.FZZ(1) = 1.0;
+    datosSistema.NSS = 2;
+    datosSistema.ASS(1) = "SIN";
+    datosSistema.ASS(2) = "URS";
+    indicesRegion.ISSRG(0) = 1;
+    indicesRegion.ISSRG(1) = 1;
+    indicesRegion.ISSRG(2) = 2;
+  }
+
   // The files of the year, each on its unit; the QV files only where the main model opens them.
   void Abrir() {
     const UnidadesReporte& u = unidadesReporte;
@@ -132,6 +146,42 @@ class EnReporte : public EnDirectorioTemporal {
     return {};
   }
   static std::string Campo(const Campos& c, std::size_t i) { return i < c.size() ? c[i] : "<none>"; }
+
+  // Writes one call of a family (or of several) into freshly opened files.
+  template <class F>
+  void Escribir(F familia) {
+    Abrir();
+    familia(Marco());
+    Cerrar();
+  }
+  // Each row as "identity = the field semana" (the identity runs from the series to `hasta`).
+  static std::vector<std::string> Vistas(const std::string& archivo, std::size_t hasta, std::size_t semana) {
+    std::vector<std::string> v;
+    for (const Campos& f : Filas(archivo)) v.push_back(Clave(f, 2, hasta) + " = " + Campo(f, semana));
+    return v;
+  }
+  // The QV rows in runs of one identity: "identity xN = fields desde..fin of its first row".
+  static std::vector<std::string> Tramos(const std::string& archivo, std::size_t hasta, std::size_t desde,
+                                         std::size_t fin) {
+    std::vector<std::string> v;
+    std::string anterior, valores;
+    int n = 0;
+    auto cerrar = [&] {
+      if (n > 0) v.push_back(anterior + " x" + std::to_string(n) + " = " + valores);
+    };
+    for (const Campos& f : Filas(archivo)) {
+      const std::string k = Clave(f, 2, hasta);
+      if (k != anterior) {
+        cerrar();
+        anterior = k;
+        n = 0;
+        valores = Clave(f, desde, fin);
+      }
+      ++n;
+    }
+    cerrar();
+    return v;
+  }
 
   MarcoReporte Marco() const { return FormarMarcoReporte(2017); }
 

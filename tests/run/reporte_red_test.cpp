@@ -26,48 +26,7 @@ class ReporteRed : public prueba::EnReporte {
  protected:
   void SetUp() override {
     EnReporte::SetUp();
-    dimensiones.NZZ = 1;
-    dimensiones.FZZ(1) = 1.0;
-    datosSistema.NSS = 2;
-    datosSistema.ASS(1) = "SIN";
-    datosSistema.ASS(2) = "URS";
-    indicesRegion.ISSRG(0) = 1;
-    indicesRegion.ISSRG(1) = 1;
-    indicesRegion.ISSRG(2) = 2;
-  }
-  template <class F>
-  void Escribir(F familia) {
-    Abrir();
-    familia(Marco());
-    Cerrar();
-  }
-  // Each row as its identity and the value of its first week.
-  static Esperadas Vistas(const std::string& archivo, std::size_t hasta, std::size_t semana) {
-    Esperadas v;
-    for (const Campos& f : Filas(archivo)) v.push_back(prueba::Clave(f, 2, hasta) + " = " + Campo(f, semana));
-    return v;
-  }
-  // The QV rows grouped into runs of the same identity: "identity x rows = first value".
-  static Esperadas Tramos(const std::string& archivo, std::size_t hasta, std::size_t valor) {
-    Esperadas v;
-    std::string anterior;
-    int n = 0;
-    std::string primero;
-    auto cerrar = [&] {
-      if (n > 0) v.push_back(anterior + " x" + std::to_string(n) + " = " + primero);
-    };
-    for (const Campos& f : Filas(archivo)) {
-      const std::string k = prueba::Clave(f, 2, hasta);
-      if (k != anterior) {
-        cerrar();
-        anterior = k;
-        n = 0;
-        primero = Campo(f, valor);
-      }
-      ++n;
-    }
-    cerrar();
-    return v;
+    UnaSerieDosZonas();
   }
 };
 
@@ -112,11 +71,11 @@ TEST_F(ReporteRed, InterconnectionsKindCBeforeS) {
                        "1|EXP|ARGS|--|--|ENERGIA|GWh|SIN|0 = 2.000", "1|IMP|ARGS|--|--|ENERGIA|GWh|SIN|0 = 20.000",
                        "0|EXP|ARGS|--|--|ENERGIA|GWh|SIN|0 = 2.000", "0|IMP|ARGS|--|--|ENERGIA|GWh|SIN|0 = 20.000"}));
   // Series rows of both, then the mean rows of both, import first.
-  EXPECT_EQ(Tramos("QVrGWH.csv", 4, 6),
+  EXPECT_EQ(Tramos("QVrGWH.csv", 4, 6, 6),
             (Esperadas{"1|IMP|ARGC x52 = 10.000", "1|EXP|ARGC x52 = 1.000", "0|IMP|ARGC x52 = 10.000",
                        "0|EXP|ARGC x52 = 1.000", "1|IMP|ARGS x52 = 20.000", "1|EXP|ARGS x52 = 2.000",
                        "0|IMP|ARGS x52 = 20.000", "0|EXP|ARGS x52 = 2.000"}));
-  EXPECT_EQ(Tramos("QVrBHRE.csv", 4, 7),
+  EXPECT_EQ(Tramos("QVrBHRE.csv", 4, 7, 7),
             (Esperadas{"1|EXP|ARGC x104 = 11.000", "1|IMP|ARGC x104 = 101.000", "1|EXP|ARGS x104 = 21.000",
                        "1|IMP|ARGS x104 = 201.000"}));
 }
@@ -172,7 +131,7 @@ TEST_F(ReporteRed, DeficitRowsPerTsEntryAndPerSubsystemAndTranche) {
     });
     EXPECT_EQ(Vistas("rIDBH.csv", 8, kPrimeraSemana), c.idbh);
     EXPECT_EQ(Vistas("rGWH.csv", 8, kPrimeraSemana), c.gwh);
-    EXPECT_EQ(Tramos("QVrFAL.csv", 5, 7), c.fal);
+    EXPECT_EQ(Tramos("QVrFAL.csv", 5, 7, 7), c.fal);
     EXPECT_EQ(Filas("rTOT.csv").size(), c.idbh.size() + c.gwh.size());
     EXPECT_EQ(Filas("QVrBHFA.csv").size(), 52u * static_cast<std::size_t>(c.nde * 2));
   }
@@ -210,8 +169,8 @@ TEST_F(ReporteRed, TotalLossesEnergyFromTheBlockHours) {
   // 100 MW x (10 + 50 + 108) h = 16.8 GWh.
   EXPECT_EQ(Vistas("rGWH.csv", 8, kPrimeraSemana + 51),
             (Esperadas{"1|PER|TOT|ENERGIA|GWh|---|TOT = 16.800", "0|PER|TOT|ENERGIA|GWh|---|TOT = 16.800"}));
-  EXPECT_EQ(Tramos("QVrGWH.csv", 4, 6), (Esperadas{"1|PER|TOT x52 = 16.800", "0|PER|TOT x52 = 16.800"}));
-  EXPECT_EQ(Tramos("QVrBHRE.csv", 4, 7), (Esperadas{"1|PER|TOT x156 = 100.000"}));
+  EXPECT_EQ(Tramos("QVrGWH.csv", 4, 6, 6), (Esperadas{"1|PER|TOT x52 = 16.800", "0|PER|TOT x52 = 16.800"}));
+  EXPECT_EQ(Tramos("QVrBHRE.csv", 4, 7, 7), (Esperadas{"1|PER|TOT x156 = 100.000"}));
 }
 
 TEST_F(ReporteRed, TotalDemandIsTheSumOfTheRegionsForEveryBlockCount) {
@@ -250,7 +209,7 @@ TEST_F(ReporteRed, TotalDemandIsTheSumOfTheRegionsForEveryBlockCount) {
               (Esperadas{"1|PER|ARG|HID|GWh|---|SIN = 0.500", "0|PER|ARG|HID|GWh|---|SIN = 0.500",
                          "1|PER|URU|HID|GWh|---|URS = 0.250", "0|PER|URU|HID|GWh|---|URS = 0.250",
                          "1|DEM|TOT|ENERGIA|GWh|---|--- = 5.000", "0|DEM|TOT|ENERGIA|GWh|---|--- = 5.000"}));
-    EXPECT_EQ(Tramos("QVrGWH.csv", 4, 6), (Esperadas{"1|DEM|TOT x52 = 5.000", "0|DEM|TOT x52 = 5.000"}));
+    EXPECT_EQ(Tramos("QVrGWH.csv", 4, 6, 6), (Esperadas{"1|DEM|TOT x52 = 5.000", "0|DEM|TOT x52 = 5.000"}));
     EXPECT_EQ(Filas("QVrBHRE.csv").size(), static_cast<std::size_t>(2 * 52 * npo));
   }
 }
@@ -288,7 +247,7 @@ TEST_F(ReporteRed, PricesInDollarsPerMWhInEveryRow) {
   for (int b = 1; b <= 2; ++b)
     for (const auto& [c, v] : conceptos)
       if (std::string(c) != "PGLIM") qv.push_back("1|SYS|SIN|" + std::string(c) + " x52 = " + v);
-  EXPECT_EQ(Tramos("QVrBHSY.csv", 5, 8), qv);
+  EXPECT_EQ(Tramos("QVrBHSY.csv", 5, 8, 8), qv);
 }
 
 }  // namespace
