@@ -42,6 +42,23 @@ class CasoBasico : public vorda::prueba::EnDirectorioTemporal {
   std::string Host(const std::string& args, int& st) {
     return Ejecutar(std::string(VORDA_HOST_PATH) + " " + args + " -C caso --lib " + VORDA_LIB_PATH, st);
   }
+  // The host with `args` on the copies "caso" and "caso2" at once (two processes): their console
+  // and exit statuses. The test has made "caso2".
+  static void EnDosCopias(const std::string& args, std::string salida[2], int st[2]) {
+    const auto orden = [&args](const char* copia) {
+      return std::string(VORDA_HOST_PATH) + " " + args + " -C " + copia + " --lib " + VORDA_LIB_PATH + " 2>&1";
+    };
+    FILE* p[2] = {::popen(orden("caso").c_str(), "r"), ::popen(orden("caso2").c_str(), "r")};
+    for (int i = 0; i < 2; ++i) {
+      salida[i].clear();
+      st[i] = -1;
+      if (!p[i]) continue;
+      std::array<char, 4096> buf;
+      std::size_t n;
+      while ((n = std::fread(buf.data(), 1, buf.size(), p[i])) > 0) salida[i].append(buf.data(), n);
+      st[i] = ::pclose(p[i]);
+    }
+  }
 };
 
 TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
@@ -178,19 +195,9 @@ TEST_F(CasoBasico, TheMainModelRunsEverySeriesOfBothYears) {
 // bytes in every file, but the seconds of each series in the console and the year logs.
 TEST_F(CasoBasico, TwoRunsOnFreshCopiesGiveTheSameBytes) {
   vorda::prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", "caso2");
-  const auto orden = [](const char* copia) {
-    return std::string(VORDA_HOST_PATH) + " run --case 7 --reports -C " + copia + " --lib " + VORDA_LIB_PATH + " 2>&1";
-  };
-  FILE* p[2] = {::popen(orden("caso").c_str(), "r"), ::popen(orden("caso2").c_str(), "r")};
-  ASSERT_TRUE(p[0] && p[1]);
   std::string salida[2];
   int st[2];
-  for (int i = 0; i < 2; ++i) {
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p[i])) > 0) salida[i].append(buf.data(), n);
-    st[i] = ::pclose(p[i]);
-  }
+  EnDosCopias("run --case 7 --reports", salida, st);
   EXPECT_EQ(st[0], 0) << salida[0];
   EXPECT_EQ(st[1], 0) << salida[1];
   EXPECT_EQ(SinSegundos(salida[0]), SinSegundos(salida[1]));
@@ -233,21 +240,9 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
 // files of the first checked, every file of both the same bytes.
 TEST_F(CasoBasico, TavirWritesTheWaterValuesTheSameInTwoProcesses) {
   vorda::prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", "caso2");
-  const auto orden = [](const char* copia) {
-    return std::string(VORDA_HOST_PATH) + " tavir -C " + copia + " --lib " + VORDA_LIB_PATH + " 2>&1";
-  };
-  FILE* a = ::popen(orden("caso").c_str(), "r");
-  FILE* b = ::popen(orden("caso2").c_str(), "r");
-  ASSERT_TRUE(a && b);
   std::string salida[2];
-  FILE* p[2] = {a, b};
   int st[2];
-  for (int i = 0; i < 2; ++i) {
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p[i])) > 0) salida[i].append(buf.data(), n);
-    st[i] = ::pclose(p[i]);
-  }
+  EnDosCopias("tavir", salida, st);
   EXPECT_EQ(st[0], 0) << salida[0];
   EXPECT_EQ(st[1], 0) << salida[1];
   EXPECT_EQ(salida[0], salida[1]);
@@ -327,9 +322,10 @@ class CasoBasicoSctd : public CasoBasico {
     ASSERT_EQ(st, 0) << r;
     // While the main model does not write it, the run summary of case 7 with its 5 series.
     if (!fs::exists("caso/gvorda")) vorda::prueba::EscribirArchivo("caso/gvorda", " 2027\n 2028\n 7\n 5\n T\n");
-    // While the main model writes no energy rows, the case's energies of every palier, cupla,
-    // hydro plant and park in each year and series (280 rows), as that model lays them out.
-    if (!fs::exists("caso/sctd/internos/sctdGenMWh")) {
+    // While the main model writes no energy rows (its file holds the header alone), the case's
+    // energies of every palier, cupla, hydro plant and park in each year and series (280 rows), as
+    // that model lays them out.
+    if (vorda::prueba::LineasArchivo("caso/sctd/internos/sctdGenMWh").size() <= 1) {
       EscribirEnergias();
       energiasDeLaPrueba_ = true;
     }

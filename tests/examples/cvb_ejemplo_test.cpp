@@ -15,6 +15,7 @@
 
 #include "common/textio/unidades.h"
 #include "modeldata/stategrid/cvb.h"
+#include "modeldata/stategrid/grupo_prueba.h"
 #include "modeldata/stategrid/lectura_cvb.h"
 #include "records/grilla_estados.h"
 #include "support/fixture.h"
@@ -38,19 +39,7 @@ double Valor(int32_t anio, int32_t t, int32_t c1, int32_t c2) {
 // The one group: ALT with 10 intervals of 240 hm3, MED with 10 of 90; 121 states, MED's weight 11.
 void LlenarGrilla(int32_t anio) {
   grillaEstados = GrillaEstados{};
-  GrillaEstados& ge = grillaEstados;
-  ge.EmbalsesGrupo(1) = 2;
-  ge.CodigoEmbalseGrupo(1, 1) = Texto<3>("ALT");
-  ge.CodigoEmbalseGrupo(2, 1) = Texto<3>("MED");
-  ge.IntervalosEmbalse(1, 1) = 10;
-  ge.IntervalosEmbalse(2, 1) = 10;
-  ge.PasoVolumenEmbalse(1, 1) = 240.0f;
-  ge.PasoVolumenEmbalse(2, 1) = 90.0f;
-  ge.EstadosGrupo(1) = 121;
-  ge.DesplazamientoGrupo(0) = 0;
-  ge.DesplazamientoGrupo(1) = 121;
-  ge.PasoIndiceEmbalse(1, 1) = 1;
-  ge.PasoIndiceEmbalse(2, 1) = 11;
+  LlenarGrupo(1, {10, 10}, {240.0f, 90.0f}, {"ALT", "MED"});
   for (int32_t t = 1; t <= 52; ++t)
     for (int32_t c2 = 0; c2 <= 10; ++c2)
       for (int32_t c1 = 0; c1 <= 10; ++c1)
