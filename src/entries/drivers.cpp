@@ -12,6 +12,7 @@
 #include "generators/gengas/gengas.h"
 #include "generators/genhy/genhy.h"
 #include "generators/genth/genth.h"
+#include "run/vorda.h"
 #include "watervalues/tavir.h"
 
 namespace vorda {
@@ -39,6 +40,7 @@ ProgramasCadena CadenaDelSistema() {
   c.GENTH = [](int32_t* numero, int32_t*) { return GENTH(numero); };
   c.GENEO = [](int32_t* numero, int32_t*) { return GENEO(numero); };
   c.TAVIR = [](int32_t* numero, int32_t*) { return TAVIR(numero); };
+  c.VORDA = [](int32_t* numero, int32_t*) { return ::VORDA(numero); };
   return c;
 }
 

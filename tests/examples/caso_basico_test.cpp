@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -41,6 +42,23 @@ class CasoBasico : public vorda::prueba::EnDirectorioTemporal {
   std::string Host(const std::string& args, int& st) {
     return Ejecutar(std::string(VORDA_HOST_PATH) + " " + args + " -C caso --lib " + VORDA_LIB_PATH, st);
   }
+  // The host with `args` on the copies "caso" and "caso2" at once (two processes): their console
+  // and exit statuses. The test has made "caso2".
+  static void EnDosCopias(const std::string& args, std::string salida[2], int st[2]) {
+    const auto orden = [&args](const char* copia) {
+      return std::string(VORDA_HOST_PATH) + " " + args + " -C " + copia + " --lib " + VORDA_LIB_PATH + " 2>&1";
+    };
+    FILE* p[2] = {::popen(orden("caso").c_str(), "r"), ::popen(orden("caso2").c_str(), "r")};
+    for (int i = 0; i < 2; ++i) {
+      salida[i].clear();
+      st[i] = -1;
+      if (!p[i]) continue;
+      std::array<char, 4096> buf;
+      std::size_t n;
+      while ((n = std::fread(buf.data(), 1, buf.size(), p[i])) > 0) salida[i].append(buf.data(), n);
+      st[i] = ::pclose(p[i]);
+    }
+  }
 };
 
 TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
@@ -51,7 +69,7 @@ TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
   EXPECT_EQ(st, 0) << r;
   for (const char* linea : {" GENDM termina con status:            0\n", " GENGAS termina con status:            0\n",
                             " GENHY termina con status:            0\n", " GENTH termina con status:            0\n",
-                            " GENEO termina con status:            0\n"})
+                            " GENEO termina con status:            0\n", " VORDA termina con status:            0\n"})
     EXPECT_NE(r.find(linea), std::string::npos) << linea << "\n" << r;
   EXPECT_NE(r.find("status: 0\n"), std::string::npos) << r;
   for (const char* f : {"internos/gendm", "sdemt", "errGenDM363.sal", "report/siniDM.csv", "report/GENDM.CSV",
@@ -63,6 +81,142 @@ TEST_F(CasoBasico, TheChainRunsCleanThroughTheHost) {
   // No program noted an error in the run log.
   const std::string log = LeerArchivo("caso/logs/log.log");
   EXPECT_EQ(log.find("ERROR EN"), std::string::npos) << log;
+}
+
+// An integer of a free-form record as the runtime writes it: a field of 12 characters.
+std::string I12(int n) {
+  const std::string t = std::to_string(n);
+  return std::string(12 - t.size(), ' ') + t;
+}
+
+// The series line of the console: "VORDA: ", the series (I3), the year (I6), the weeks 1 to 52
+// (I3 each), then the series' seconds (F6.1).
+std::string LineaSerie(int serie, int anio) {
+  char b[32];
+  std::snprintf(b, sizeof b, "VORDA: %3d%6d", serie, anio);
+  std::string l = b;
+  for (int w = 1; w <= 52; ++w) {
+    std::snprintf(b, sizeof b, "%3d", w);
+    l += b;
+  }
+  return l;
+}
+
+// The text with the seconds of every series masked: they follow the last week's number, in the
+// console and in the year logs alike.
+std::string SinSegundos(const std::string& texto) {
+  static const std::regex segundos(R"((^|\n)(.* 52)( *[0-9]+\.[0-9]|\*{6})(?=\r?\n|$))");
+  return std::regex_replace(texto, segundos, "$1$2 ss.s");
+}
+
+// Lines of the run log and the year logs that would tell of an error.
+bool SinBloqueDeError(const std::string& log) {
+  for (const char* t : {"ERROR", "ERREUR", "Error", "Fin por"})
+    if (log.find(t) != std::string::npos) return false;
+  return true;
+}
+
+// The main model after the generators, case 7 with its reports: every series of both years, its
+// run-level files, no error noted anywhere.
+TEST_F(CasoBasico, TheMainModelRunsEverySeriesOfBothYears) {
+  int st = 1;
+  const std::string r = Host("run --case 7 --reports", st);
+  EXPECT_EQ(st, 0) << r;
+  EXPECT_NE(r.find(" VORDA termina con status:            0\n"), std::string::npos) << r;
+  EXPECT_NE(r.find(" Logs:  logs/log.log                  con            0 mensajes.\n"), std::string::npos) << r;
+  EXPECT_EQ(r.substr(r.size() < 10 ? 0 : r.size() - 10), "status: 0\n");
+  // One line per series and year, in that order, the first of 2027 right after GENEO's status.
+  std::vector<std::string> series;
+  {
+    std::istringstream in(r);
+    for (std::string l; std::getline(in, l);)
+      if (l.rfind("VORDA: ", 0) == 0) series.push_back(l);
+  }
+  ASSERT_EQ(series.size(), 10u) << r;
+  EXPECT_NE(r.find(" GENEO termina con status:            0\nVORDA:   1  2027  1  2  3"), std::string::npos) << r;
+  std::size_t i = 0;
+  for (int anio : {2027, 2028})
+    for (int serie = 1; serie <= 5; ++serie, ++i) {
+      const std::string esperado = LineaSerie(serie, anio);
+      EXPECT_EQ(series[i].substr(0, esperado.size()), esperado) << i;
+      EXPECT_TRUE(std::regex_match(series[i].substr(esperado.size()), std::regex(" *[0-9]+\\.[0-9]")))
+          << series[i];
+      EXPECT_EQ(series[i].size(), esperado.size() + 6) << series[i];
+    }
+
+  const std::string log = LeerArchivo("caso/logs/log.log");
+  EXPECT_TRUE(SinBloqueDeError(log)) << log.substr(0, 2000);
+  for (const char* anio : {"2027", "2028"}) {
+    const std::string f = std::string("caso/logs/VO_C007_") + anio + ".log";
+    ASSERT_TRUE(fs::exists(f)) << f;
+    const std::string y = LeerArchivo(f);
+    EXPECT_TRUE(SinBloqueDeError(y)) << f;
+    EXPECT_EQ(y.rfind(std::string("VORDA:   1  ") + anio + "  1", 0), 0u) << f;
+    EXPECT_TRUE(fs::exists(std::string("caso/report/C007_") + anio + "rTOT.csv")) << anio;
+  }
+
+  // The run summary and the initial state, by hand: years 2027 and 2028, case 7, 5 series, no
+  // starting cut (BSKINI 0, BCORTE 0); weeks 1 to 52, series 1 to 5, blocks of 10, 40, 70 and 48
+  // hours, the reservoirs ALT and MED.
+  EXPECT_EQ(LeerArchivo("caso/gvorda"), " " + I12(2027) + "\n " + I12(2028) + "\n " + I12(7) + "\n " + I12(5) + "\n  T\n");
+  const std::string sini = " " + I12(7) + "\n " + I12(2027) + I12(1) + I12(2028) + I12(52) + I12(1) + I12(5) + "\n " +
+                           I12(10) + "\n " + I12(40) + "\n " + I12(70) + "\n " + I12(48) + "\n ALT;MED;\n";
+  EXPECT_EQ(LeerArchivo("caso/report/sini.csv"), sini);
+  EXPECT_EQ(LeerArchivo("caso/report/C007_sini.csv"), sini);
+  // The per-case files (KHIMPVAG 1): the same header, weeks Se01 to Se52.
+  std::string cabecera = "Caso;Anio;Cronica;IdTipo;IdEntidad;IdConcepto;Unidad;";
+  for (int w = 1; w <= 52; ++w) cabecera += (w < 10 ? "Se0" : "Se") + std::to_string(w) + ";";
+  EXPECT_EQ(LeerArchivo("caso/report/C007_VORD.csv"), cabecera + "\n");
+  const auto apo = vorda::prueba::LineasArchivo("caso/report/C007_APO.csv");
+  ASSERT_FALSE(apo.empty());
+  EXPECT_EQ(apo[0], cabecera);
+  // The over-cost program's energies: its header, the rows after it.
+  std::string energias = "Caso;Anio;Izz;Tipo;Id1;Id2;Id3;Id4;RCAL;";
+  for (int w = 1; w <= 52; ++w) energias += (w < 10 ? "SE0" : "SE") + std::to_string(w) + ";";
+  energias += "ENE;FEB;MAR;ABR;MAY;JUN;JUL;AGO;SET;OCT;NOV;DIC;TOT;";
+  const auto gen = vorda::prueba::LineasArchivo("caso/sctd/internos/sctdGenMWh");
+  ASSERT_FALSE(gen.empty());
+  EXPECT_EQ(gen[0], energias);
+
+  // Sub-case 9999 on the same case: the series weights in place of a simulation, normalised to 1.
+  fs::remove("caso/gvorda");
+  const std::string z = Host("run --case 7 --subcase 9999 --reports", st);
+  EXPECT_EQ(st, 0) << z;
+  EXPECT_NE(z.find(" VORDA termina con status:            0\n"), std::string::npos) << z;
+  std::string fzz = "Caso;Cronica;FZZ;\n";
+  for (int serie = 1; serie <= 5; ++serie) fzz += "   7;   " + std::to_string(serie) + ";0.200000;\n";
+  EXPECT_EQ(LeerArchivo("caso/C007_FZZ.csv"), fzz);
+  EXPECT_EQ(LeerArchivo("caso/sctd/internos/sctdGenMWh"), energias + "\n");
+  EXPECT_FALSE(fs::exists("caso/gvorda"));
+  EXPECT_EQ(z.find("VORDA: "), std::string::npos) << z;
+}
+
+// Two host runs of the whole chain at once, each on a fresh copy: the same console and the same
+// bytes in every file, but the seconds of each series in the console and the year logs.
+TEST_F(CasoBasico, TwoRunsOnFreshCopiesGiveTheSameBytes) {
+  vorda::prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", "caso2");
+  std::string salida[2];
+  int st[2];
+  EnDosCopias("run --case 7 --reports", salida, st);
+  EXPECT_EQ(st[0], 0) << salida[0];
+  EXPECT_EQ(st[1], 0) << salida[1];
+  EXPECT_EQ(SinSegundos(salida[0]), SinSegundos(salida[1]));
+  EXPECT_NE(SinSegundos(salida[0]).find(LineaSerie(5, 2028) + " ss.s\n"), std::string::npos) << salida[0];
+  int archivos = 0, logsAnuales = 0;
+  for (const auto& e : fs::recursive_directory_iterator("caso")) {
+    if (!e.is_regular_file()) continue;
+    const fs::path otro = fs::path("caso2") / fs::relative(e.path(), "caso");
+    const std::string nombre = e.path().filename().string();
+    if (nombre.rfind("VO_C", 0) == 0) {
+      ++logsAnuales;
+      EXPECT_EQ(SinSegundos(LeerArchivo(e.path().string())), SinSegundos(LeerArchivo(otro.string()))) << e.path();
+    } else {
+      EXPECT_EQ(LeerArchivo(e.path().string()), LeerArchivo(otro.string())) << e.path();
+    }
+    ++archivos;
+  }
+  EXPECT_EQ(logsAnuales, 2);
+  EXPECT_GT(archivos, 60);
 }
 
 TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
@@ -86,21 +240,9 @@ TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
 // files of the first checked, every file of both the same bytes.
 TEST_F(CasoBasico, TavirWritesTheWaterValuesTheSameInTwoProcesses) {
   vorda::prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", "caso2");
-  const auto orden = [](const char* copia) {
-    return std::string(VORDA_HOST_PATH) + " tavir -C " + copia + " --lib " + VORDA_LIB_PATH + " 2>&1";
-  };
-  FILE* a = ::popen(orden("caso").c_str(), "r");
-  FILE* b = ::popen(orden("caso2").c_str(), "r");
-  ASSERT_TRUE(a && b);
   std::string salida[2];
-  FILE* p[2] = {a, b};
   int st[2];
-  for (int i = 0; i < 2; ++i) {
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p[i])) > 0) salida[i].append(buf.data(), n);
-    st[i] = ::pclose(p[i]);
-  }
+  EnDosCopias("tavir", salida, st);
   EXPECT_EQ(st[0], 0) << salida[0];
   EXPECT_EQ(st[1], 0) << salida[1];
   EXPECT_EQ(salida[0], salida[1]);
@@ -180,9 +322,10 @@ class CasoBasicoSctd : public CasoBasico {
     ASSERT_EQ(st, 0) << r;
     // While the main model does not write it, the run summary of case 7 with its 5 series.
     if (!fs::exists("caso/gvorda")) vorda::prueba::EscribirArchivo("caso/gvorda", " 2027\n 2028\n 7\n 5\n T\n");
-    // While the main model writes no energy rows, the case's energies of every palier, cupla,
-    // hydro plant and park in each year and series (280 rows), as that model lays them out.
-    if (!fs::exists("caso/sctd/internos/sctdGenMWh")) {
+    // While the main model writes no energy rows (its file holds the header alone), the case's
+    // energies of every palier, cupla, hydro plant and park in each year and series (280 rows), as
+    // that model lays them out.
+    if (vorda::prueba::LineasArchivo("caso/sctd/internos/sctdGenMWh").size() <= 1) {
       EscribirEnergias();
       energiasDeLaPrueba_ = true;
     }
@@ -460,7 +603,9 @@ TEST_F(CasoBasico, TwoChainsInOneProcessGiveTheSameFiles) {
   fs::current_path("caso");
   const char* archivos[] = {"internos/gendm", "internos/gengas", "internos/genhy", "internos/genth",
                             "internos/geneo", "sctd/internos/sctdGenDatosLibres", "sctd/internos/sctdGenDefMaqTer",
-                            "sctd/internos/sctdGenDefMaqHid", "sctd/internos/sctdGenDefMaqRen", "report/DES_TER.CSV"};
+                            "sctd/internos/sctdGenDefMaqHid", "sctd/internos/sctdGenDefMaqRen", "report/DES_TER.CSV",
+                            "gvorda", "report/sini.csv", "report/C000_2027rTOT.csv", "report/C000_2028rTOT.csv",
+                            "sctd/internos/sctdGenMWh"};
   double estado = 1;
   ::vordadll(0, 0, &estado, 1);
   EXPECT_EQ(estado, 0.0);

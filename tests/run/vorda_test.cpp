@@ -181,8 +181,8 @@ TEST_F(VordaArranque, SubcasoFueraDeRango) {
 }
 
 // The per-case files get their header when asked for: "Se" and the week after seven fields.
+// The example asks for the per-case files (KHIMPVAG 1).
 TEST_F(VordaArranque, ArchivosPorCaso) {
-  CambiarPvorda("KHIMPVAG = 0", "KHIMPVAG = 1");
   EXPECT_EQ(Correr(), 0);
   for (const char* f : {"report/C007_VORD.csv", "report/C007_APO.csv"}) {
     const auto l = LineasArchivo(f);
@@ -191,6 +191,12 @@ TEST_F(VordaArranque, ArchivosPorCaso) {
     EXPECT_EQ(std::count(l[0].begin(), l[0].end(), ';'), 59);
     EXPECT_EQ(l[0].substr(l[0].size() - 5), "Se52;");
   }
+}
+
+TEST_F(VordaArranque, SinArchivosPorCaso) {
+  CambiarPvorda("KHIMPVAG = 1", "KHIMPVAG = 0");
+  EXPECT_EQ(Correr(), 0);
+  for (const char* f : {"report/C007_VORD.csv", "report/C007_APO.csv"}) EXPECT_FALSE(std::filesystem::exists(f)) << f;
 }
 
 // An output that cannot be created stops the run with the name of the file.
