@@ -219,6 +219,119 @@ TEST_F(CasoBasico, TwoRunsOnFreshCopiesGiveTheSameBytes) {
   EXPECT_GT(archivos, 60);
 }
 
+// The fields of a header line, each followed by ";".
+std::string Campos(const std::vector<std::string>& campos) {
+  std::string l;
+  for (const auto& c : campos) l += c + ";";
+  return l;
+}
+std::string Dos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+const std::vector<std::string> kMeses = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
+                                         "JUL", "AGO", "SET", "OCT", "NOV", "DIC"};
+
+// The yearly report files of case 7 with its reports, both years: their header lines, and the
+// series file's one record per series.
+TEST_F(CasoBasico, TheYearReportFilesOfBothYears) {
+  int st = 1;
+  const std::string r = Host("run --case 7 --reports", st);
+  ASSERT_EQ(st, 0) << r;
+  std::vector<std::string> nueve = {"Caso", "Anio", "Izz", "Tipo", "Id1", "Id2", "Id3", "Id4", "RCAL"};
+  std::vector<std::string> tot = {"Caso", "Anio", "Izz", "Tipo", "Id1", "Id2", "Id3", "VAR", "UNI", "RCAL", "Banda"};
+  std::vector<std::string> bh = nueve, idbh = nueve, se = nueve, pre = {"Caso", "Anio", "Izz", "Tipo", "Id1", "Id2", "Id3"};
+  for (int w = 1; w <= 52; ++w) {
+    tot.push_back(Dos(w));
+    for (int b = 1; b <= 4; ++b) bh.push_back("SE" + Dos(w) + "_" + std::to_string(b));
+    idbh.push_back("SE" + Dos(w));
+    se.push_back("SE" + Dos(w));
+    pre.push_back("SE" + Dos(w));
+  }
+  for (const auto& m : kMeses) {
+    se.push_back(m);
+    pre.push_back(m);
+  }
+  se.push_back("TOT");
+  for (int b = 1; b <= 5; ++b) pre.push_back("TR" + std::to_string(b));
+  for (const char* s : {"sem22", "sem11", "sem21"}) pre.push_back(s);
+  ASSERT_EQ(tot.size(), 63u);
+  ASSERT_EQ(bh.size(), 217u);
+  ASSERT_EQ(se.size(), 74u);
+  ASSERT_EQ(pre.size(), 79u);
+  const std::vector<std::pair<const char*, std::vector<std::string>>> qv = {
+      {"CBT", {"Caso", "Anio", "Izz", "Tipo", "NombTer", "Combust", "Sem", "GWhCup", "CosCupG$", "CosCup$", "VolCoCup", "$/MWhCup"}},
+      {"TER", {"Caso", "Anio", "Izz", "Merc", "NombTer", "Sem", "EXCEDENT", "SCTD", "GWhSCTD", "SCFZ", "GWhSCFZ", "ENERGIAT"}},
+      {"EOL", {"Caso", "Anio", "Izz", "Tipo", "NombEol", "Sem", "EXCEDENT", "SCTD", "GWhSCTD", "SCFZ", "GWhSCFZ", "ENERGIAE"}},
+      {"HID", {"Caso", "Anio", "Izz", "Merc", "NombHid", "Sem", "APORTE", "COTA", "TURBINADO", "VAGUA", "VERTIDO", "ENERGIAH", "NivMin", "NivAte"}},
+      {"SYS", {"Caso", "Anio", "Izz", "Tipo", "NombSys", "Sem", "CostTER", "CostDEM", "PrecMED", "DemMED", "CostHID", "CostSOB"}},
+      {"SY1", {"Caso", "Anio", "Izz", "Tipo", "NombSys", "Sem", "SCTD$ex", "SCTDeex", "SCTDexc", "SCTD$b", "SCTDeba", "SCTDbas"}},
+      {"SY2", {"Caso", "Anio", "Izz", "Tipo", "NombSys", "Sem", "CDEM_G", "PMED_G", "CSOB_G"}},
+      {"FAL", {"Caso", "Anio", "Izz", "Tipo", "Nombre", "Reg", "Sem", "ENERGIA"}},
+      {"GWH", {"Caso", "Anio", "Izz", "Tipo", "Nombre", "Sem", "ENERGIA"}},
+      {"PRE", {"Caso", "Anio", "Izz", "Reg", "TipoPre", "BH", "Sem", "Precio"}},
+      {"BHSY", {"Caso", "Anio", "Izz", "Tipo", "Reg", "NombSys", "Sem", "BH", "Precio"}},
+      {"BHLI", {"Caso", "Anio", "Izz", "Tipo", "NombLin", "Sem", "BH", "POT", "PER", "SCPL$"}},
+      {"BHFA", {"Caso", "Anio", "Izz", "Tipo", "Nombre", "Reg", "Sem", "BH", "POT"}},
+      {"BHRE", {"Caso", "Anio", "Izz", "Tipo", "Nombre", "Sem", "BH", "POT"}},
+      {"BHTE", {"Caso", "Anio", "Izz", "Merc", "Nombre", "Sem", "BH", "POT"}},
+      {"BHHI", {"Caso", "Anio", "Izz", "Merc", "NombHid", "Sem", "BH", "APORTE", "TURBINADO", "VERTIDO", "POT"}}};
+  for (const char* anio : {"2027", "2028"}) {
+    const std::string id = std::string("caso/report/C007_") + anio;
+    const auto primera = [](const std::string& f) {
+      const auto l = vorda::prueba::LineasArchivo(f);
+      return l.empty() ? std::string("(missing or empty)") : l[0];
+    };
+    EXPECT_EQ(primera(id + "rTOT.csv"), Campos(tot)) << anio;
+    EXPECT_EQ(primera(id + "rBH.csv"), Campos(bh)) << anio;
+    EXPECT_EQ(primera(id + "rIDBH.csv"), Campos(idbh)) << anio;
+    for (const char* f : {"rSE.csv", "rGWH.csv", "rCBT.csv"}) EXPECT_EQ(primera(id + f), Campos(se)) << anio << f;
+    EXPECT_EQ(primera(id + "rPRE.csv"), Campos(pre)) << anio;
+    // rNZZ: no header, one record per series.
+    EXPECT_EQ(vorda::prueba::LineasArchivo(id + "rNZZ.csv").size(), 5u) << anio;
+    // The conversion rows right after the headers: 52 times 0.168 GWh per MW-week.
+    const auto cbt = vorda::prueba::LineasArchivo(id + "rCBT.csv");
+    ASSERT_GE(cbt.size(), 3u) << anio;
+    EXPECT_NE(cbt[1].find("TCV"), std::string::npos) << cbt[1];
+    EXPECT_NE(cbt[1].find("0.168"), std::string::npos) << cbt[1];
+    for (const auto& [x, campos] : qv)
+      EXPECT_EQ(primera(std::string("caso/report/QV_C007_") + anio + "QVr" + x + ".csv"), Campos(campos)) << anio << x;
+  }
+  // Both years' series rows reach the energies for the over-cost program.
+  EXPECT_GT(vorda::prueba::LineasArchivo("caso/sctd/internos/sctdGenMWh").size(), 1u);
+}
+
+// The year-end listings of both years and the catalogues after the last year.
+TEST_F(CasoBasico, TheYearEndListingsAndCatalogues) {
+  int st = 1;
+  const std::string r = Host("run --case 7 --reports", st);
+  ASSERT_EQ(st, 0) << r;
+  for (const char* anio : {"2027", "2028"})
+    for (const char* f : {"_LAGOS.txt", "_STOCK.txt"}) {
+      const std::string ruta = std::string("caso/report/C007_") + anio + f;
+      EXPECT_TRUE(fs::exists(ruta)) << ruta;
+      EXPECT_FALSE(LeerArchivo(ruta).empty()) << ruta;
+    }
+  // A free-form header (one blank first), then a fixed row per entity without it.
+  const auto ter = vorda::prueba::LineasArchivo("caso/report/QVterAux.csv");
+  ASSERT_GE(ter.size(), 2u);
+  EXPECT_EQ(ter[0], " NombTer;Reg;Comb;TipComb;TipMaq;");
+  // The first cupla: the combined cycle of "NOR" (zone "MER") on the gas "GNA" of class GA.
+  EXPECT_EQ(ter[1], "CC_NORTE;MER;GNA;GA;CC;");
+  // The dual-fuel turbine has two cuplas: eleven in all.
+  EXPECT_EQ(ter.size(), 12u);
+  const auto hid = vorda::prueba::LineasArchivo("caso/report/QVhidAux.csv");
+  ASSERT_GE(hid.size(), 1u);
+  EXPECT_EQ(hid[0], " NombHid;Reg;TipCentral;TipEmb;");
+  EXPECT_EQ(hid.size(), 5u);  // HAL, HME, HBA and HPQ
+  EXPECT_EQ(LeerArchivo("caso/report/QVLinAux.csv"), " NombLin;RegOrig;RegDest;\nCENSUR;CEN;SUR;\n");
+}
+
+// The sub-system codes after the last year (KHIMPVAG 1), one free-form record each.
+TEST_F(CasoBasico, TheSubSystemCodesAtTheRunEnd) {
+  int st = 1;
+  const std::string r = Host("run --case 7 --reports", st);
+  ASSERT_EQ(st, 0) << r;
+  EXPECT_EQ(LeerArchivo("caso/report/C007_RCAL.csv"), " MER\n AIS\n");
+}
+
 TEST_F(CasoBasico, TwoHostRunsGiveTheSameFiles) {
   int st;
   Host("run", st);

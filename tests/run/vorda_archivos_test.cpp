@@ -67,7 +67,9 @@ TEST_F(VordaArchivos, ReportesDeDosAnios) {
   }
   EXPECT_TRUE(ArchivosQVAbiertos);
   EXPECT_EQ(LineasArchivo("report/C007_VORD.csv").size(), 1u);
-  EXPECT_EQ(LineasArchivo("report/C007_APO.csv").size(), 1u);
+  // The inflow file: its header, then the hydro report's row of each of the four plants, for
+  // each of the five series of both years.
+  EXPECT_EQ(LineasArchivo("report/C007_APO.csv").size(), 1u + 4u * 5u * 2u);
   EXPECT_EQ(LeerArchivo("report/C007_RCAL.csv"), " MER\n AIS\n");
   EXPECT_EQ(UnidadesConectadas(), std::vector<int32_t>{});
   EXPECT_EQ(ArchivosFort(), fort);
