@@ -26,7 +26,6 @@ class ReporteCorrida : public CasoVorda {
   void SetUp() override {
     CasoVorda::SetUp();
     FijarPasosParaPruebas(nullptr);
-    CambiarPvorda("KQVREPORT = 0", "KQVREPORT = 1");
   }
 };
 

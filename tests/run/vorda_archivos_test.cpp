@@ -50,8 +50,6 @@ std::string Series(std::initializer_list<int> s) {
 // keep their headers, the zone codes of the last year close the run, and nothing stays open.
 TEST_F(VordaArchivos, ReportesDeDosAnios) {
   ReportesActivos = true;
-  CambiarPvorda("KQVREPORT = 0", "KQVREPORT = 1");
-  CambiarPvorda("KHIMPVAG = 0", "KHIMPVAG = 1");
   const auto fort = ArchivosFort();
   EXPECT_EQ(Correr(), 0);
   for (const char* anio : {"2027", "2028"}) {
@@ -90,8 +88,6 @@ std::map<std::string, std::string> Contenidos(const std::string& carpeta) {
 // clock of these weeks stands still, so the year logs are equal too).
 TEST_F(VordaArchivos, DosLlamadasConReportes) {
   ReportesActivos = true;
-  CambiarPvorda("KQVREPORT = 0", "KQVREPORT = 1");
-  CambiarPvorda("KHIMPVAG = 0", "KHIMPVAG = 1");
   EXPECT_EQ(Correr(), 0);
   const auto informes = Contenidos("report");
   const auto logs = Contenidos("logs");
@@ -106,7 +102,6 @@ TEST_F(VordaArchivos, DosLlamadasConReportes) {
 // catalogues are not asked for.
 TEST_F(VordaArchivos, SubcasoEnLasSeries) {
   ReportesActivos = true;
-  CambiarPvorda("KQVREPORT = 0", "KQVREPORT = 1");
   datosCaso.subcaso = 3;
   const auto fort = ArchivosFort();
   EXPECT_EQ(Correr(), 0);
@@ -114,8 +109,12 @@ TEST_F(VordaArchivos, SubcasoEnLasSeries) {
     EXPECT_EQ(LeerArchivo(std::string("report/C007_003_") + anio + "rNZZ.csv"), Series({3})) << anio;
     EXPECT_TRUE(ExisteArchivo(std::string("report/C007_") + anio + "rTOT.csv")) << anio;
   }
+  // The QV files were opened, but a sub-case run writes no catalogue of their entities.
+  EXPECT_TRUE(ExisteArchivo("report/QV_C007_003_2027QVrCBT.csv"));
   EXPECT_FALSE(ArchivosQVAbiertos);
-  EXPECT_FALSE(ExisteArchivo("report/C007_RCAL.csv"));  // KHIMPVAG 0
+  for (const char* f : {"report/QVterAux.csv", "report/QVhidAux.csv", "report/QVLinAux.csv"})
+    EXPECT_FALSE(ExisteArchivo(f)) << f;
+  EXPECT_EQ(LeerArchivo("report/C007_RCAL.csv"), " MER\n AIS\n");  // KHIMPVAG 1
   EXPECT_EQ(ArchivosFort(), fort);
 }
 
@@ -137,7 +136,6 @@ void ExpectFilasTerDeCadaSerie(const std::string& archivo, const std::string& an
 
 // Without the report flag no series record is written anywhere.
 TEST_F(VordaArchivos, SinReportesNiSeries) {
-  CambiarPvorda("KQVREPORT = 0", "KQVREPORT = 1");
   const auto fort = ArchivosFort();
   EXPECT_EQ(Correr(), 0);
   for (const char* f : {"report/C007_2027rNZZ.csv", "report/C007_2027rBH.csv", "report/QV_C007_2027QVrCBT.csv"})
