@@ -120,6 +120,11 @@ class Silencio : public vorda::prueba::EnDirectorioTemporal {
   void SetUp() override {
     EnDirectorioTemporal::SetUp();
     vorda::prueba::CopiarArbol(std::string(VORDA_SOURCE_DIR) + "/examples/basic", "caso");
+    // These runs are about the generators' inputs and outputs: the main model that follows them
+    // in the chain simulates the first two weeks of the first year only, which keeps each run
+    // short. The whole simulation is checked by the example's own tests.
+    Reemplazar("pvorda", 4, "JANFIN = 2028", "JANFIN = 2027")();
+    Reemplazar("pvorda", 4, "JTEFIN = 52", "JTEFIN = 2")();
   }
   vorda::prueba::Ejecucion Host(bool conPermisos = false, int64_t limite = 0) {
     return vorda::prueba::Ejecutar(std::string(VORDA_HOST_PATH) + " run --reports -C caso --lib " + VORDA_LIB_PATH,
