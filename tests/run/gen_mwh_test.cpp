@@ -241,6 +241,8 @@ TEST_F(CasoVorda, PreciosYEnergiasDelEjemplo) {
       EXPECT_EQ(l.find("Inf"), std::string::npos) << f << ": " << l;
     }
   }
+  // Each year's price file: its header and 236 rows (two sub-systems, five series).
+  for (const char* f : {"report/C007_2027rPRE.csv", "report/C007_2028rPRE.csv"}) EXPECT_EQ(LineasArchivo(f).size(), 237u) << f;
   const std::vector<std::string> sctd = LineasArchivo("sctd/internos/sctdGenMWh");
   ASSERT_EQ(sctd.size(), 281u);
   // Per year, series and palier: its "MWh" row and the sum of its "MWhCup" rows.
