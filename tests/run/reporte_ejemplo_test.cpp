@@ -1,14 +1,15 @@
 // The series report of the example case with every report file open, run by the main model with
 // its own weekly steps: each row of every yearly report and QV file has its header's fields, no
 // number overflowed or failed, the mean rows of the weekly files are the weighted sums of their
-// series rows, the total demand energy comes from the regions' block powers, and the reservoir
-// levels are levels of their level/volume table.
+// series rows, the total demand energy comes from the regions' block powers, the reservoir levels
+// are levels of their level/volume table, and the lake listing's first block is the series mean.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,26 @@ FilasPorClave FilasSemanales(const std::vector<std::string>& lineas) {
 }
 
 double Numero(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+// A lake listing: per chronicle block (1 = the series mean, i + 1 = series i) and lake code, the
+// values of its steps 0..NTE.
+std::map<int, std::map<std::string, std::vector<double>>> BloquesListado(const std::string& archivo) {
+  std::map<int, std::map<std::string, std::vector<double>>> b;
+  int alea = 0;
+  std::vector<double>* valores = nullptr;
+  for (const std::string& l : LineasArchivo(archivo)) {
+    if (l.find("<=== ALEA") != std::string::npos) {
+      alea = std::stoi(l);
+      valores = nullptr;
+    } else if (l.find("<=== LAC") != std::string::npos) {
+      valores = &b[alea][l.substr(0, l.find(' '))];
+    } else if (valores) {
+      std::istringstream in(l);
+      for (double x; in >> x;) valores->push_back(x);
+    }
+  }
+  return b;
+}
 
 TEST_F(ReporteEjemplo, EveryReportFileOfBothYears) {
   ASSERT_EQ(Correr(), 0);
@@ -180,6 +201,23 @@ TEST_F(ReporteEjemplo, EveryReportFileOfBothYears) {
     }
   }
   EXPECT_GT(niveles, 0);
+
+  // Block 1 of each year's lake listing is the weighted mean of the series' volumes, which the
+  // hydro tables left in series 0 (step 0 stays 0); the listing rounds each value to a unit.
+  for (const char* anio : {"2027", "2028"}) {
+    const auto b = BloquesListado(std::string("report/C007_") + anio + "_LAGOS.txt");
+    ASSERT_EQ(b.size(), static_cast<std::size_t>(nzz + 1)) << anio;
+    ASSERT_FALSE(b.at(1).empty()) << anio;
+    for (const auto& [lago, media] : b.at(1)) {
+      ASSERT_EQ(media.size(), 53u) << anio << " " << lago;
+      EXPECT_EQ(media[0], 0.0) << anio << " " << lago;
+      for (std::size_t w = 1; w <= 52; ++w) {
+        double suma = 0.0;
+        for (int32_t s = 1; s <= nzz; ++s) suma += dimensiones.FZZ(s) * b.at(s + 1).at(lago).at(w);
+        EXPECT_NEAR(media[w], suma, 1.0) << anio << " " << lago << " step " << w;
+      }
+    }
+  }
 }
 
 }  // namespace
