@@ -17,8 +17,8 @@
 
 namespace vorda {
 
-int32_t AbrirSalida(int32_t unidad, std::string_view nombre) {
-  const int32_t st = textio::Abrir(unidad, nombre, "unknown", textio::Para::Escribir);
+int32_t AbrirSalida(int32_t unidad, std::string_view nombre, std::string_view estado) {
+  const int32_t st = textio::Abrir(unidad, nombre, estado, textio::Para::Escribir);
   if (st != 0) {
     EscribirLineaLog("Error abriendo archivo: " + std::string(nombre));
     LoguearErrorPrograma();

@@ -32,10 +32,11 @@ struct UnidadesAbiertas {
   }
 };
 
-// An output of the model opened by name on its fixed unit (status "unknown"): 0, or the open's
-// status after "Error abriendo archivo: " and the name in the run log and the error note. An
-// output the model cannot write would lose its rows unseen, so the caller ends the run.
-int32_t AbrirSalida(int32_t unidad, std::string_view nombre);
+// An output of the model opened by name on its fixed unit (status "unknown" unless another is
+// given): 0, or the open's status after "Error abriendo archivo: " and the name in the run log and
+// the error note. An output the model cannot write would lose its rows unseen, so the caller ends
+// the run.
+int32_t AbrirSalida(int32_t unidad, std::string_view nombre, std::string_view estado = "unknown");
 // The week columns of a header: the prefix and the week in two digits, each followed by ";".
 // The loop runs on the shared week index, which it leaves at 53.
 void AgregarSemanas(std::string& linea, std::string_view prefijo);

@@ -19,6 +19,7 @@
 #include "records/sistema.h"
 #include "records/termicos.h"
 #include "run/archivos_anio.h"
+#include "run/archivos_corrida.h"
 
 namespace vorda {
 
@@ -36,14 +37,6 @@ int32_t Acotado(int32_t n, int32_t limite) { return n < 0 ? 0 : (n > limite ? li
 template <class T, int Lo, int Hi>
 T Elemento(const Arreglo<T, Lo, Hi>& a, int32_t i) {
   return i >= Lo && i <= Hi ? a(i) : T{};
-}
-
-// An output that cannot be opened would lose its rows unseen: the caller ends the run.
-bool AbrirListado(int32_t unidad, const std::string& nombre, std::string_view estado) {
-  if (textio::Abrir(unidad, nombre, estado, textio::Para::Escribir) == 0) return true;
-  EscribirLineaLog("Error abriendo archivo: " + nombre);
-  LoguearErrorPrograma();
-  return false;
 }
 
 // The header of a listing: the case title, then the listing's own titles; steps, entities and
@@ -67,7 +60,7 @@ template <int L>
 bool EscribirListado(int32_t unidad, const std::string& nombre,
                      const Arreglo<float, 0, 52, 1, L, 0, kMaxSeriesExistencia>& tabla, int32_t n,
                      const Arreglo<Texto<3>, 1, L>& codigos, int32_t& estado) {
-  if (!AbrirListado(unidad, nombre, "replace")) {
+  if (AbrirSalida(unidad, nombre, "replace") != 0) {
     estado += 1;
     return false;
   }
@@ -162,7 +155,7 @@ int32_t EscribirCatalogosFinCorrida() {
   };
   int32_t estado = 0;
   for (Catalogo c : catalogos) {
-    if (!AbrirListado(c.unidad, c.nombre, "unknown")) return estado + 1;
+    if (AbrirSalida(c.unidad, c.nombre) != 0) return estado + 1;
     c.escribir(c.unidad);
     if (CerrarSalida(c.unidad) != 0) estado += 1;
   }

@@ -24,8 +24,8 @@ namespace vorda {
 namespace {
 
 constexpr int32_t kSemanas = 52;
-constexpr int32_t kSeries = 100;
-constexpr int32_t kSubsistemas = 25;
+constexpr int32_t kSeries = kMaxSeries;
+constexpr int32_t kSubsistemas = kMaxSubsistemas;
 constexpr int32_t kMeses = 12;
 constexpr int32_t kPeriodos = 5;
 constexpr int32_t kEstaciones = 3;

@@ -59,16 +59,9 @@ void VolumenesACotas(float* v, const Texto<3>& sitio) {
 // such a flow once for the week, not per block.
 void EscribirCaudalesBloque(const MarcoReporte& marco, const Texto<3>& tipo, std::string_view c,
                             std::string_view concepto, std::string_view rcal, BloquesReporte& v) {
-  for (int32_t b = marco.npo + 1; b <= 5; ++b)
-    for (int32_t w = 1; w <= 52; ++w) v(w, b) = 0.0f;
-  Semanal fila;
-  for (int32_t b = 1; b <= marco.npo; ++b) {
-    for (int32_t w = 1; w <= 52; ++w) fila(w) = v(w, b);
-    EscribirFilaSemanal(unidadesReporte.rTOT, unidadesReporte.rIDBH, marco.caso, marco.anio, marco.serie, tipo, c,
-                        concepto, DigitoBloque(b), "m3/seg", rcal, fila.data(), Texto<1>("#"));
-  }
-  EscribirFilaBloques(unidadesReporte.rBH, marco.caso, marco.anio, marco.serie, tipo, c, concepto, "m3/seg", "---",
-                      rcal, v.data());
+  FilasBloque filas = FilasBloqueComunes(tipo, c, concepto, "m3/seg", rcal);
+  filas.conTotalBloques = false;
+  EscribirPotenciasBloque(marco, filas, v);
 }
 
 void EscribirCentral(const MarcoReporte& marco, int32_t p) {

@@ -136,9 +136,10 @@ void EscribirPotenciasBloque(const MarcoReporte& marco, const FilasBloque& filas
     EscribirFilaSemanal(unidadesReporte.rTOT, unidadesReporte.rIDBH, marco.caso, marco.anio, marco.serie, filas.tipo,
                         filas.rotulo1, filas.concepto, DigitoBloque(b), filas.rotulo4, filas.rcal, filaReporte,
                         Texto<1>("#"));
-    EscribirFila(unidadesReporte.rTOT, marco.caso.vista(), marco.anio, marco.serie, filas.tipo.vista(),
-                 filas.total[0], filas.total[1], filas.total[2], filas.total[3], filas.total[4], filas.total[5], b,
-                 filaReporte);
+    if (filas.conTotalBloques)
+      EscribirFila(unidadesReporte.rTOT, marco.caso.vista(), marco.anio, marco.serie, filas.tipo.vista(),
+                   filas.total[0], filas.total[1], filas.total[2], filas.total[3], filas.total[4], filas.total[5], b,
+                   filaReporte);
   }
   if (filas.conBH)
     EscribirFilaBloques(unidadesReporte.rBH, marco.caso, marco.anio, marco.serie, filas.tipo, filas.bh[0],

@@ -104,6 +104,7 @@ struct FilasBloque {
   std::string_view total[6];                          // rTOT texts after the type
   std::string_view bh[5];                             // rBH labels
   bool conBH = true;
+  bool conTotalBloques = true;  // the rTOT row of each block (a flow has one rTOT row for the week)
 };
 // The labels of most tables: rIDBH (id1, concept, block digit, unit text, rcal), rTOT (id1, "--",
 // "--", concept, unit text, rcal), rBH (id1, concept, unit text, "---", rcal).

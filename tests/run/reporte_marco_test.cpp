@@ -145,7 +145,9 @@ TEST_F(ReporteMarco, QvRowsOnlyWhileTheQvFilesAreOpen) {
     EXPECT_EQ(Campo(energia, prueba::kPrimeraSemanaTot), "16.800");
     EXPECT_EQ(Filas("rTOT.csv").size(), 3u + 1u + 3u + 1u);  // losses, then the total demand
     EXPECT_EQ(prueba::ExisteArchivo("rGWH.csv"), c.reportes);
-    if (c.reportes) EXPECT_EQ(Filas("rIDBH.csv").size(), 3u + 3u);
+    if (c.reportes) {
+      EXPECT_EQ(Filas("rIDBH.csv").size(), 3u + 3u);
+    }
     for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
   }
 }
